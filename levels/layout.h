@@ -1,0 +1,85 @@
+// The level record that every level shares, and the one procedure that
+// applies it to the game's pooled world objects.
+//
+// Positions are points of the 480 x 320 screen as they are when the level
+// starts (the world scrolls, there is no camera) and name centres.
+#pragma once
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace core {
+class Game;
+}
+
+namespace levels {
+
+enum BodyKind {
+  bodyDynamic,       // dynamic box of the slot's size, density 1, friction 0, fixed rotation
+  bodyDiamond,       // dynamic diamond of slot 1's size (squareShape), same material
+  bodyStaticSensor,  // static sensor box: moved by position only, still raises collisions
+  bodyStaticSolid,   // static box, friction 1, that others collide with
+};
+
+struct Point {
+  double x = 0, y = 0;
+};
+
+struct GroundBlock {
+  double width = 0, height = 0, x = 0, y = 0;
+  std::string groundFill = "images/ground1000.png";
+  int tiledFill = 1;    // 1: the picture repeats in 16-point tiles; 0: one copy stretched
+  int hiddenStrip = 0;  // 1: this block's ground-top strip is moved out of sight
+};
+
+struct WaterBlock {
+  double width = 0, height = 0, x = 0, y = 0;
+};
+
+struct EnemySlot {
+  int placed = 0;  // 1: width, height, x and y are used
+  double width = 0, height = 0, x = 0, y = 0;
+  double health = 1;
+  double way = -1;  // signed step in points per frame
+  int fly = 0;      // flyWalk 0, flyHover 1, flyDrop 2
+  int look = 0;     // lookRaptor 0 .. lookTRex 7
+  BodyKind bodyKind = bodyDynamic;
+};
+
+struct LevelLayout {
+  int musictrack = 0;
+  int energyBarOn = 1;
+  int moveEverythingUpDown1 = 0;
+  std::string backgroundImage;
+  std::vector<GroundBlock> groundBlocks;  // block k is ground k (1 to 20)
+  std::string groundtopFill;
+  std::vector<WaterBlock> waterBlocks;      // block k is water k (0 to 5)
+  std::vector<Point> platformPositions;     // position k is platform slot k
+  std::vector<std::optional<Point>> itemPositions;  // meat slot k (gaps allowed; missing = none)
+  std::optional<std::vector<EnemySlot>> enemySlots;  // 20 entries, or none at all (the ending)
+  Point cavePosition;
+  Point playerStart;
+};
+
+// Pool places that lie outside every level.
+inline constexpr Point kParkPlatformsAndMeat{-3000, -1000};
+inline constexpr Point kParkHammers{-3000, 1000};
+inline constexpr Point kParkEnemies{-2599, 2130};
+inline constexpr double kTile = 16;
+inline constexpr double kStripHeight = 16;
+inline constexpr double kHiddenStripY = -30000;
+inline constexpr double kMeatSize = 26;
+inline constexpr double kWaterAlpha = 0.3;
+inline constexpr const char* kWaterFill = "images/water1000.png";
+
+void applyLevelLayout(core::Game& game, const LevelLayout& layout);
+
+// The record of level n (1 to 30), or nullptr for a level not built.
+const LevelLayout* levelRecord(int n);
+
+// One operation per level; each applies its record (a level whose record is
+// not built lays nothing out).
+void loadLevel(core::Game& game, int n);
+
+}  // namespace levels

@@ -1,0 +1,93 @@
+// The application: owns the platform services and runs the fixed 30 Hz frame.
+//
+// One frame, in this order: deliver the input and application events that
+// arrived since the last frame (arrival order); advance the advert service;
+// call the frame handlers; step the physics if it runs and deliver its
+// contact events to the collision handlers; draw.
+//
+// Windowed, the loop paces against deadlines from SDL_GetPerformanceCounter
+// (sleeping until about 1 ms before each), never skips or doubles a frame,
+// and after a stall of more than a few frames resumes from now. Headless, it
+// opens no window and no audio device, and draws only when asked (into an
+// offscreen surface of the simulated window size).
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/adverts.h"
+#include "platform/audio.h"
+#include "platform/input.h"
+#include "platform/physics.h"
+#include "platform/scene.h"
+#include "platform/store.h"
+
+namespace plat {
+
+struct AppConfig {
+  std::string title = "Grumbletusk";
+  bool headless = false;
+  bool windowed = false;       // false: desktop fullscreen (the immersive mode)
+  int windowWidth = 480, windowHeight = 320;  // pixels (headless: the simulated window)
+  std::string dataDir;         // folder holding images/, sounds/, music/
+  std::string stateDir;        // store folder; empty: the user's data folder
+  std::string fontFile;        // ttf used for every text font name; empty: find C-64 via fontconfig
+  AdSettings adverts;
+};
+
+class App {
+ public:
+  explicit App(const AppConfig& cfg);
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  Scene& scene();
+  Physics& physics();
+  Audio& audio();
+  Input& input();
+  Store& store();
+  Adverts& adverts();
+  const AppConfig& config() const { return cfg_; }
+
+  void addFrameHandler(std::function<void()> h);
+  void addCollisionHandler(std::function<void(const ContactEvent&)> h);
+
+  // Scripted events, delivered at the start of the next frame in this order.
+  void queueTouch(const std::string& phase, double x, double y, int finger = 0);
+  void queueTap(double x, double y);
+  void queueKey(const std::string& name, const std::string& phase);
+  void queueSystem(const std::string& type);
+
+  // Opens a web address with the desktop's handler (headless: only recorded).
+  // Returns false, with a warning on stderr, if it cannot be opened.
+  bool openUrl(const std::string& url);
+  const std::vector<std::string>& openedUrls() const { return opened_; }
+
+  // Runs one frame. draw: render the scene (always true windowed).
+  void runFrame(bool draw);
+  int frameCount() const { return frame_; }
+  // Windowed real-time loop until quit.
+  void run();
+  bool quitRequested() const { return quit_; }
+  void requestQuit() { quit_ = true; }
+
+  // The last drawn picture, exactly as the window shows it.
+  bool saveScreenshot(const std::string& pngFile);
+
+ private:
+  struct Impl;
+  AppConfig cfg_;
+  std::unique_ptr<Impl> impl_;
+  std::vector<std::string> opened_;
+  int frame_ = 0;
+  bool quit_ = false;
+};
+
+// Finds the data folder: the --data-dir value if given, else the first of
+// the executable's folder, its parents, the working folder and the install
+// location that holds images/title1.png.
+std::string findDataDir(const std::string& override, const char* argv0);
+
+}  // namespace plat

@@ -1,0 +1,47 @@
+// Sound effects and looping music over SDL_mixer, with a recording backend.
+//
+// Every effect played and every music start is recorded (name, file), so the
+// headless runner and tests can see what a player would hear. Without an
+// audio device (or headless) nothing is opened and the game runs silent.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace plat {
+
+class Audio {
+ public:
+  // device false: recording only.
+  explicit Audio(bool device, std::string dataDir);
+  ~Audio();
+  Audio(const Audio&) = delete;
+  Audio& operator=(const Audio&) = delete;
+
+  // Loads an effect once; returns its handle (>= 0). name is used in records.
+  int loadEffect(const std::string& name, const std::string& file);
+  void playEffect(int handle);  // once, on any free channel
+
+  // Music streams: loaded from file when a track starts, released when stopped.
+  int loadMusic(const std::string& file);      // handle >= 0, -1 on failure (still recorded)
+  int playMusic(int musicHandle, int loops);   // loops -1 = without end; returns a channel id
+  void stopChannel(int channel);
+  void releaseMusic(int musicHandle);
+
+  // Records: effects started since the last takePlayed(), and the file now playing.
+  std::vector<std::string> takePlayed();
+  const std::string& musicPlaying() const { return musicFile_; }
+  bool hasDevice() const { return device_; }
+
+ private:
+  struct Effect;
+  bool device_ = false;
+  std::string dataDir_;
+  std::vector<Effect*> effects_;
+  std::vector<void*> music_;  // Mix_Music* by handle (nullptr once released)
+  std::vector<std::string> musicFiles_;
+  std::string musicFile_;
+  int playingHandle_ = -1;
+  std::vector<std::string> played_;
+};
+
+}  // namespace plat
