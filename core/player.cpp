@@ -1,0 +1,199 @@
+// The hero: run, drag, images, swimming, one-way platforms, and the scroll
+// that keeps him inside his box on the screen (there is no camera).
+#include <tuple>
+
+#include "core/game.h"
+
+namespace core {
+
+namespace {
+
+constexpr double kBoxLeft = 200, kBoxRight = 240, kBoxTop = 140, kBoxBottom = 190;
+constexpr double kRunStep = 1.75, kRunLimit = 25;
+constexpr double kDrag = 0.1;
+constexpr double kFeet = 19;       // half a point above his lower edge
+constexpr double kWaterProbe = 16;  // the point below his centre that counts for water
+constexpr double kSinkLimit = 50, kSinkBrake = 0.5;
+constexpr double kTileWidth = 590, kWrapLeft = -650, kWrapRight = 1200;
+
+}  // namespace
+
+void Game::movePlayer1() {
+  Player& p = player1;
+  const ObjId s = p.sprite;
+
+  // 1-2. Scroll first, so the rest of the frame sees him inside the box.
+  if (moveEverythingUpDown1 == 1) {
+    if (scene.y(s) < kBoxTop) moveEverythingDown();
+    if (scene.y(s) > kBoxBottom) moveEverythingUp();
+  }
+  if (scene.x(s) > kBoxRight) moveEverythingLeft();
+  if (scene.x(s) < kBoxLeft) moveEverythingRight();
+
+  // 3. Run ramp. The limit is tested before the step, so it ends at 26.25.
+  if (p.run == 1 && p.runspeed < kRunLimit) p.runspeed += kRunStep;
+  if (p.run == -1 && p.runspeed > -kRunLimit) p.runspeed -= kRunStep;
+  if (p.run == 0) p.runspeed = 0;
+
+  // 4. Run force, only below the speed limit.
+  std::tie(velx, vely) = physics.velocity(s);
+  if (velx > -p.maxspeed && velx < p.maxspeed) {
+    physics.applyForce(s, p.runspeed, 0, scene.x(s), scene.y(s));
+    p.jump = 0;
+  }
+
+  // 5. Drag, on land, in the air and in water. A force changes no velocity
+  // before the next step, so this reading serves the image steps too.
+  std::tie(velx, vely) = physics.velocity(s);
+  if (velx != 0) physics.applyForce(s, -kDrag * velx, 0, scene.x(s), scene.y(s));
+
+  // 6. Run frames, counted only while a direction is held on the ground.
+  if (p.inwater == 0) {
+    if (p.run != 0 && vely > -1 && vely < 1) p.runtimer += 1;
+    if (p.runtimer == 5) scene.setFill(s, "images/manR1.png");
+    if (p.runtimer == 10) scene.setFill(s, "images/manR2.png");
+    if (p.runtimer == 15) scene.setFill(s, "images/manR3.png");
+    if (p.runtimer == 20) {
+      scene.setFill(s, "images/manR2.png");
+      p.runtimer = 0;
+    }
+    if (p.runspeed == 0) scene.setFill(s, "images/manR1.png");
+  }
+
+  // 7. In the air.
+  if (p.inwater == 0 && (p.jump > 0 || vely > 1 || vely < -1))
+    scene.setFill(s, "images/manRJ1.png");
+
+  // 8. Swim frames; a stroke upwards counts twice.
+  if (p.inwater != 0) {
+    p.runtimer += 1;
+    if (p.runtimer == 4) scene.setFill(s, "images/manSR2.png");
+    if (p.runtimer == 8) scene.setFill(s, "images/manSR3.png");
+    if (p.runtimer > 8) p.runtimer = 1;
+    if (vely < -1) {
+      p.runtimer += 1;
+      scene.setFill(s, p.runtimer < 4 ? "images/manSR2.png" : "images/manSR1.png");
+    }
+  }
+
+  // 9. Throw pose, counted down while it shows.
+  if (p.attackon > 0) {
+    scene.setFill(s, "images/manRT1.png");
+    p.attackon -= 1;
+  }
+}
+
+void Game::checkPlatforms() {
+  const double f = scene.y(player1.sprite) + kFeet;
+  for (Platform& pl : platforms) {
+    const double lineY = scene.y(pl.sprite);
+    if (f > lineY && pl.physon == 1) {
+      physics.removeBody(pl.sprite);
+      pl.physon = 0;
+    } else if (f <= lineY && pl.physon == 0) {
+      plat::BodyDef def;
+      def.type = plat::BodyDef::Static;
+      def.friction = 0.3;
+      physics.addBody(pl.sprite, def);
+      pl.physon = 1;
+    }
+  }
+}
+
+void Game::checkWater() {
+  Player& p = player1;
+  const double px = scene.x(p.sprite), py = scene.y(p.sprite) + kWaterProbe;
+
+  // 1. Strictly inside a block; an empty block has no inside.
+  bool held = false;
+  for (ObjId w : water) {
+    const double hw = scene.width(w) / 2, hh = scene.height(w) / 2;
+    const double wx = scene.x(w), wy = scene.y(w);
+    if (wx - hw < px && px < wx + hw && wy - hh < py && py < wy + hh) held = true;
+  }
+
+  // 2-3. Entering halves and leaving doubles, once each.
+  if (held && p.inwater == 0) p.inwater = 2;
+  if (!held && p.inwater == 1) {
+    p.inwater = 0;
+    p.maxjump *= 2;
+    p.maxspeed *= 2;
+  }
+  if (p.inwater == 2) {
+    p.maxjump /= 2;
+    p.maxspeed /= 2;
+    p.inwater = 1;
+  }
+
+  // 4. Brake fast sinking.
+  if (p.inwater == 1) {
+    std::tie(velx, vely) = physics.velocity(p.sprite);
+    if (vely > kSinkLimit)
+      physics.applyForce(p.sprite, 0, -kSinkBrake * vely, scene.x(p.sprite), scene.y(p.sprite));
+  }
+}
+
+void Game::checkBackground() {
+  // The order of the six tests keeps the cycle 1, 2, 3 and its spacing.
+  auto& [b1, b2, b3] = background;
+  if (scene.x(b1) < kWrapLeft) scene.setX(b1, scene.x(b3) + kTileWidth);
+  if (scene.x(b2) < kWrapLeft) scene.setX(b2, scene.x(b1) + kTileWidth);
+  if (scene.x(b3) < kWrapLeft) scene.setX(b3, scene.x(b2) + kTileWidth);
+  if (scene.x(b1) > kWrapRight) scene.setX(b1, scene.x(b2) - kTileWidth);
+  if (scene.x(b2) > kWrapRight) scene.setX(b2, scene.x(b3) - kTileWidth);
+  if (scene.x(b3) > kWrapRight) scene.setX(b3, scene.x(b1) - kTileWidth);
+}
+
+namespace {
+
+// Every world object, parked or not, visible or not. The hero, the
+// background tiles, the HUD and the menus are not in it.
+template <typename F>
+void forEachWorldObject(Game& g, F&& f) {
+  for (ObjId id : g.ground) f(id);
+  for (ObjId id : g.water) f(id);
+  f(g.cave1);
+  for (const Hammer& h : g.hammers) f(h.sprite);
+  for (const Splash& s : g.splashes) f(s.sprite);
+  for (const Platform& p : g.platforms) f(p.sprite);
+  for (ObjId id : g.items) f(id);
+  for (const Enemy& e : g.enemies) f(e.sprite);
+  for (const Fireball& b : g.fireballs) f(b.sprite);
+  for (ObjId id : g.groundtop) f(id);
+}
+
+}  // namespace
+
+void Game::moveEverythingLeft() {
+  scrolldx = scene.x(player1.sprite) - kBoxRight;
+  const double d = scrolldx;
+  forEachWorldObject(*this, [&](ObjId id) { scene.setX(id, scene.x(id) - d); });
+  for (Enemy& e : enemies) e.lastx -= d;
+  for (ObjId b : background) scene.setX(b, scene.x(b) - d / 2);
+  scene.setX(player1.sprite, kBoxRight);
+}
+
+void Game::moveEverythingRight() {
+  scrolldx = kBoxLeft - scene.x(player1.sprite);
+  const double d = scrolldx;
+  forEachWorldObject(*this, [&](ObjId id) { scene.setX(id, scene.x(id) + d); });
+  for (Enemy& e : enemies) e.lastx += d;
+  for (ObjId b : background) scene.setX(b, scene.x(b) + d / 2);
+  scene.setX(player1.sprite, kBoxLeft);
+}
+
+void Game::moveEverythingDown() {
+  scrolldx = kBoxTop - scene.y(player1.sprite);
+  const double d = scrolldx;
+  forEachWorldObject(*this, [&](ObjId id) { scene.setY(id, scene.y(id) + d); });
+  scene.setY(player1.sprite, kBoxTop);
+}
+
+void Game::moveEverythingUp() {
+  scrolldx = scene.y(player1.sprite) - kBoxBottom;
+  const double d = scrolldx;
+  forEachWorldObject(*this, [&](ObjId id) { scene.setY(id, scene.y(id) - d); });
+  scene.setY(player1.sprite, kBoxBottom);
+}
+
+}  // namespace core
