@@ -44,7 +44,12 @@ class Harness {
   // A full touch (began + ended) at a point, for buttons.
   void click(double x, double y);
 
-  nlohmann::json dump() const { return game_->dump(); }
+  // The game's dump, with the effects played in the last frame.
+  nlohmann::json dump() const {
+    nlohmann::json d = game_->dump();
+    d["sounds"] = lastSounds_;
+    return d;
+  }
   // Effect names played during the last frame run.
   const std::vector<std::string>& soundsLastFrame() const { return lastSounds_; }
   // Every effect name played since the harness started.

@@ -60,6 +60,7 @@ struct LevelLayout {
   std::optional<std::vector<EnemySlot>> enemySlots;  // 20 entries, or none at all (the ending)
   Point cavePosition;
   Point playerStart;
+  int fillsClampToEdge = 0;  // 1: the block pictures are given without repetition (the ending)
 };
 
 // Pool places that lie outside every level.
@@ -77,9 +78,41 @@ void applyLevelLayout(core::Game& game, const LevelLayout& layout);
 
 // The record of level n (1 to 30), or nullptr for a level not built.
 const LevelLayout* levelRecord(int n);
+// The records of one world, by level number (nullptr where not built).
+const LevelLayout* world1Record(int n);  // levels 1 to 10
 
 // One operation per level; each applies its record (a level whose record is
 // not built lays nothing out).
 void loadLevel(core::Game& game, int n);
+void loadLevel1(core::Game&);
+void loadLevel2(core::Game&);
+void loadLevel3(core::Game&);
+void loadLevel4(core::Game&);
+void loadLevel5(core::Game&);
+void loadLevel6(core::Game&);
+void loadLevel7(core::Game&);
+void loadLevel8(core::Game&);
+void loadLevel9(core::Game&);
+void loadLevel10(core::Game&);
+void loadLevel11(core::Game&);
+void loadLevel12(core::Game&);
+void loadLevel13(core::Game&);
+void loadLevel14(core::Game&);
+void loadLevel15(core::Game&);
+void loadLevel16(core::Game&);
+void loadLevel17(core::Game&);
+void loadLevel18(core::Game&);
+void loadLevel19(core::Game&);
+void loadLevel20(core::Game&);
+void loadLevel21(core::Game&);
+void loadLevel22(core::Game&);
+void loadLevel23(core::Game&);
+void loadLevel24(core::Game&);
+void loadLevel25(core::Game&);
+void loadLevel26(core::Game&);
+void loadLevel27(core::Game&);
+void loadLevel28(core::Game&);
+void loadLevel29(core::Game&);
+void loadLevel30(core::Game&);
 
 }  // namespace levels

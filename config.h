@@ -1,0 +1,30 @@
+// The configuration table, read before the game starts, and the settings
+// that the player or a packager may change.
+#pragma once
+#include <string>
+
+#include "core/game.h"
+
+namespace config {
+
+struct Application {
+  // The portrait form of the logical screen; the game is played in
+  // landscape on 480 x 320 points.
+  int contentWidth = 320;
+  int contentHeight = 480;
+  std::string scale = "letterBox";
+  int fps = 30;
+  std::string appName = "Grumbletusk";
+  std::string version = "1.05.03";
+  std::string mode = "release";
+};
+
+const Application& application();
+
+// Settings from the environment: GRUMBLETUSK_AD_APP_ID,
+// GRUMBLETUSK_AD_INTERSTITIAL_UNIT, GRUMBLETUSK_AD_BANNER_UNIT,
+// GRUMBLETUSK_MORE_GAMES_URL; GRUMBLETUSK_ADVERTS=off switches adverts off.
+core::Settings settingsFromEnvironment();
+bool advertsEnabledFromEnvironment();
+
+}  // namespace config

@@ -1,0 +1,223 @@
+// The state of a game as one JSON object, under the game's own names: what
+// the headless runner prints and what tests read.
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
+
+#include "core/game.h"
+
+namespace core {
+
+using nlohmann::json;
+
+namespace {
+
+json objectJson(const Game& g, ObjId id) {
+  const plat::Scene& sc = g.scene;
+  json o;
+  o["exists"] = sc.exists(id);
+  if (!sc.exists(id)) return o;
+  o["x"] = sc.x(id);
+  o["y"] = sc.y(id);
+  o["width"] = sc.width(id);
+  o["height"] = sc.height(id);
+  o["rotation"] = sc.rotation(id);
+  o["alpha"] = sc.alpha(id);
+  o["visible"] = sc.visible(id);
+  o["image"] = sc.image(id);
+  o["xScale"] = sc.xScale(id);
+  o["yScale"] = sc.yScale(id);
+  o["fillScaleX"] = sc.fillScaleX(id);
+  o["fillScaleY"] = sc.fillScaleY(id);
+  const bool body = g.physics.hasBody(id);
+  o["hasBody"] = body;
+  if (body) {
+    auto [vx, vy] = g.physics.velocity(id);
+    o["vx"] = vx;
+    o["vy"] = vy;
+  }
+  return o;
+}
+
+}  // namespace
+
+json Game::dump() const {
+  json d;
+  d["gamestate"] = gamestate;
+  d["levelloaded"] = levelloaded;
+  d["currentlevel"] = currentlevel;
+  d["levelbuttonsset"] = levelbuttonsset;
+  d["musictrack"] = musictrack;
+  d["musicon"] = musicon;
+  d["stagecompletetimer"] = stagecompletetimer;
+  d["keysettimer"] = keysettimer;
+  d["enemy1animator"] = enemy1animator;
+  d["moveEverythingUpDown1"] = moveEverythingUpDown1;
+  d["scrolldx"] = scrolldx;
+  d["velx"] = velx;
+  d["vely"] = vely;
+  d["adloadedshown"] = adloadedshown;
+  d["addiedtimes"] = addiedtimes;
+  d["bannershow"] = bannershow;
+  d["maxlevel"] = maxlevel;
+  d["controlmode"] = controlmode;
+  d["inputkeyL"] = inputkeyL;
+  d["inputkeyR"] = inputkeyR;
+  d["inputkeyJ"] = inputkeyJ;
+  d["inputkeyA"] = inputkeyA;
+  d["sidemargin"] = sidemargin();
+
+  std::unordered_map<ObjId, std::string> names;
+  json& objs = d["objects"];
+  auto single = [&](const std::string& name, ObjId id) -> json& {
+    names[id] = name;
+    objs[name] = objectJson(*this, id);
+    return objs[name];
+  };
+  for (int i = 0; i < 3; ++i) single("background" + std::to_string(i + 1), background[i]);
+  single("cave1", cave1);
+  {
+    json& p = single("player1", player1.sprite);
+    p["run"] = player1.run;
+    p["wasrun"] = player1.wasrun;
+    p["runspeed"] = player1.runspeed;
+    p["runtimer"] = player1.runtimer;
+    p["jump"] = player1.jump;
+    p["maxjump"] = player1.maxjump;
+    p["maxspeed"] = player1.maxspeed;
+    p["inwater"] = player1.inwater;
+    p["attackon"] = player1.attackon;
+    p["health"] = player1.health;
+  }
+  {
+    json& e = single("energyBar", energyBar.sprite);
+    e["on"] = energyBar.on;
+    e["health"] = energyBar.health;
+    e["timer"] = energyBar.timer;
+  }
+  const std::pair<const char*, ObjId> singles[] = {
+      {"key1Screen", key1Screen},       {"menuBackground", menuBackground},
+      {"rightButton", rightButton},     {"leftButton", leftButton},
+      {"jumpButton", jumpButton},       {"attackButton", attackButton},
+      {"pauseButton", pauseButton},     {"resumeButton", resumeButton},
+      {"controlButton", controlButton}, {"keysButton", keysButton},
+      {"menuButton", menuButton},       {"playButton", playButton},
+      {"moregamesButton", moregamesButton}, {"world1Button", worldButtons[0]},
+      {"world2Button", worldButtons[1]}, {"world3Button", worldButtons[2]},
+      {"backButton", backButton},       {"worldTitle", worldTitle},
+      {"titleImage", titleImage},
+  };
+  for (const auto& [name, id] : singles) single(name, id);
+  for (int k = 0; k < 10; ++k) single("level" + std::to_string(k + 1) + "Button", levelButtons[k]);
+
+  auto pool = [&](const std::string& name, ObjId group, auto& members, auto fields) {
+    names[group] = name;
+    json arr = json::array();
+    for (size_t i = 0; i < members.size(); ++i) {
+      ObjId id = fields(members[i], nullptr);
+      names[id] = name + "[" + std::to_string(i + 1) + "]";
+      json o = objectJson(*this, id);
+      fields(members[i], &o);
+      arr.push_back(std::move(o));
+    }
+    d[name] = std::move(arr);
+  };
+  pool("groundtop1s", groundtop1s, groundtop, [](ObjId id, json*) { return id; });
+  pool("platform1s", platform1s, platforms, [](const Platform& p, json* o) {
+    if (o) (*o)["physon"] = p.physon;
+    return p.sprite;
+  });
+  pool("item1s", item1s, items, [](ObjId id, json*) { return id; });
+  pool("enemy1s", enemy1s, enemies, [](const Enemy& e, json* o) {
+    if (o) {
+      (*o)["look"] = e.look;
+      (*o)["fly"] = e.fly;
+      (*o)["way"] = e.way;
+      (*o)["health"] = e.health;
+      (*o)["lastx"] = e.lastx;
+      (*o)["upsidedown"] = e.upsidedown;
+      (*o)["bosshit"] = e.bosshit;
+      (*o)["shoots"] = e.shoots;
+      (*o)["shoot1timer"] = e.shoot1timer;
+    }
+    return e.sprite;
+  });
+  pool("enemyshoot1s", enemyshoot1s, fireballs, [](const Fireball& f, json* o) {
+    if (o) {
+      (*o)["p1x"] = f.p1x;
+      (*o)["p1y"] = f.p1y;
+      (*o)["speed"] = f.speed;
+    }
+    return f.sprite;
+  });
+  pool("weapon1s", weapon1s, hammers, [](const Hammer& h, json* o) {
+    if (o) {
+      (*o)["health"] = h.health;
+      (*o)["onoff"] = h.onoff;
+    }
+    return h.sprite;
+  });
+  pool("explode1s", explode1s, splashes, [](const Splash& s, json* o) {
+    if (o) (*o)["count"] = s.count;
+    return s.sprite;
+  });
+  {
+    json arr = json::array();
+    for (int k = 0; k < kGround; ++k) {
+      names[ground[k]] = "ground" + std::to_string(k + 1);
+      arr.push_back(objectJson(*this, ground[k]));
+    }
+    d["ground"] = std::move(arr);
+    json w = json::array();
+    for (int k = 0; k < kWater; ++k) {
+      names[water[k]] = "water" + std::to_string(k + 1);
+      w.push_back(objectJson(*this, water[k]));
+    }
+    d["water"] = std::move(w);
+  }
+
+  json texts = json::array();
+  auto text = [&](const std::string& name, ObjId id) {
+    if (!scene.exists(id)) return;
+    names[id] = name;
+    const plat::Node* n = scene.node(id);
+    texts.push_back({{"name", name}, {"text", n->text.text}, {"x", n->x}, {"y", n->y}, {"size", n->text.size},
+                     {"font", n->text.font}, {"boxWidth", n->text.boxWidth}, {"boxHeight", n->text.boxHeight}});
+  };
+  for (int i = 0; i < 5; ++i) text("bkeyText" + std::to_string(i + 1), bkeyText[i]);
+  text("keyText", keyText);
+  text("keyText2", keyText2);
+  d["texts"] = std::move(texts);
+
+  json order = json::array();
+  for (ObjId id : scene.drawOrder()) {
+    const plat::Node* n = scene.node(id);
+    if (!n || n->kind == plat::ObjKind::Group) continue;
+    auto it = names.find(id);
+    order.push_back(it != names.end() ? it->second : "#" + std::to_string(id));
+  }
+  d["order"] = std::move(order);
+
+  d["music"] = audio.musicPlaying().empty() ? json(nullptr) : json(audio.musicPlaying());
+  d["physicsRunning"] = physics.running();
+  json st = json::object();
+  for (const auto& [k, v] : store.all()) {
+    if (std::holds_alternative<double>(v)) {
+      st[k] = std::get<double>(v);
+    } else {
+      st[k] = std::get<std::string>(v);
+    }
+  }
+  d["store"] = std::move(st);
+  d["adverts"] = {{"enabled", adverts.enabled()},
+                  {"interstitialLoaded", adverts.isLoaded("interstitial")},
+                  {"bannerLoaded", adverts.isLoaded("banner")},
+                  {"interstitialShowing", adverts.interstitialShowing()},
+                  {"bannerShowing", adverts.bannerShowing()},
+                  {"interstitialsShown", adverts.interstitialsShown()},
+                  {"bannersShown", adverts.bannersShown()}};
+  d["opened"] = app.openedUrls();
+  return d;
+}
+
+}  // namespace core

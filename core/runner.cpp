@@ -1,0 +1,246 @@
+// The game binary's command line: windowed play, or the headless runner that
+// replays scripted input and prints dumps; and the in-process Harness.
+#include "core/runner.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "config.h"
+#include "platform/script.h"
+
+namespace core {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string makeTempDir() {
+  std::string tmpl = (fs::temp_directory_path() / "grumbletusk-XXXXXX").string();
+  if (!mkdtemp(tmpl.data())) return (fs::temp_directory_path() / "grumbletusk-state").string();
+  return tmpl;
+}
+
+}  // namespace
+
+Harness::Harness(HarnessOptions opts) {
+  if (opts.stateDir.empty()) {
+    stateDir_ = makeTempDir();
+    ownsStateDir_ = true;
+  } else {
+    stateDir_ = opts.stateDir;
+  }
+  if (!opts.store.empty()) {
+    plat::Store pre(stateDir_);
+    for (const auto& [k, v] : opts.store) pre.save(k, v);
+  }
+  plat::AppConfig cfg;
+  cfg.title = config::application().appName;
+  cfg.headless = true;
+  cfg.windowWidth = opts.windowWidth;
+  cfg.windowHeight = opts.windowHeight;
+  cfg.dataDir = plat::findDataDir("", nullptr);
+  cfg.stateDir = stateDir_;
+  cfg.adverts.enabled = opts.adverts;
+  app_ = std::make_unique<plat::App>(cfg);
+  game_ = std::make_unique<Game>(*app_, opts.settings);
+  game_->start();
+  app_->audio().takePlayed();
+}
+
+Harness::~Harness() {
+  game_.reset();
+  app_.reset();
+  if (ownsStateDir_) {
+    std::error_code ec;
+    fs::remove_all(stateDir_, ec);
+  }
+}
+
+void Harness::frames(int n, bool draw) {
+  for (int i = 0; i < n; ++i) {
+    app_->runFrame(draw);
+    lastSounds_ = app_->audio().takePlayed();
+    allSounds_.insert(allSounds_.end(), lastSounds_.begin(), lastSounds_.end());
+  }
+}
+
+void Harness::touch(const std::string& phase, double x, double y, int finger) {
+  app_->queueTouch(phase, x, y, finger);
+}
+void Harness::tap(double x, double y) { app_->queueTap(x, y); }
+void Harness::key(const std::string& name, const std::string& phase) { app_->queueKey(name, phase); }
+void Harness::press(const std::string& name) {
+  key(name, "down");
+  key(name, "up");
+}
+void Harness::system(const std::string& type) { app_->queueSystem(type); }
+void Harness::click(double x, double y) {
+  touch("began", x, y);
+  touch("ended", x, y);
+}
+bool Harness::screenshot(const std::string& png) { return app_->saveScreenshot(png); }
+
+namespace {
+
+const char* kUsage =
+    "usage: grumbletusk [--windowed] [--data-dir DIR] [--state-dir DIR]\n"
+    "       grumbletusk --headless --frames N [--state-dir DIR] [--input FILE] [--dump FRAMES]\n"
+    "                   [--screenshot FRAME:FILE.png ...] [--window WxH] [--data-dir DIR]\n";
+
+int usageError(const std::string& message) {
+  std::cerr << "grumbletusk: " << message << "\n" << kUsage;
+  return 2;
+}
+
+bool parseInt(const std::string& s, int& out) {
+  try {
+    size_t pos = 0;
+    out = std::stoi(s, &pos);
+    return pos == s.size();
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // namespace
+
+int runMain(int argc, char** argv) {
+  bool headless = false, windowed = false;
+  int frames = -1, winW = 480, winH = 320;
+  bool windowGiven = false;
+  std::string inputFile, dumpSpec, stateDir, dataDir;
+  std::vector<std::pair<int, std::string>> screenshots;
+
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) return false;
+      out = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      headless = true;
+    } else if (a == "--windowed") {
+      windowed = true;
+    } else if (a == "--frames") {
+      if (!value(v) || !parseInt(v, frames) || frames < 0) return usageError("--frames needs a whole number");
+    } else if (a == "--input") {
+      if (!value(inputFile)) return usageError("--input needs a file");
+    } else if (a == "--dump") {
+      if (!value(dumpSpec)) return usageError("--dump needs frames (5, 1,47,48, 100-160 or all)");
+    } else if (a == "--screenshot") {
+      const auto colon = value(v) ? v.find(':') : std::string::npos;
+      int f = 0;
+      if (colon == std::string::npos || !parseInt(v.substr(0, colon), f) || colon + 1 >= v.size()) {
+        return usageError("--screenshot needs FRAME:FILE.png");
+      }
+      screenshots.emplace_back(f, v.substr(colon + 1));
+    } else if (a == "--window") {
+      const auto x = value(v) ? v.find('x') : std::string::npos;
+      if (x == std::string::npos || !parseInt(v.substr(0, x), winW) || !parseInt(v.substr(x + 1), winH) ||
+          winW <= 0 || winH <= 0) {
+        return usageError("--window needs WIDTHxHEIGHT, e.g. 570x320");
+      }
+      windowGiven = true;
+    } else if (a == "--state-dir") {
+      if (!value(stateDir)) return usageError("--state-dir needs a folder");
+    } else if (a == "--data-dir") {
+      if (!value(dataDir)) return usageError("--data-dir needs a folder");
+    } else if (a == "--help" || a == "-h") {
+      std::cout << kUsage;
+      return 0;
+    } else {
+      return usageError("unknown option " + a);
+    }
+  }
+
+  if (!headless && (frames >= 0 || !inputFile.empty() || !dumpSpec.empty() || !screenshots.empty())) {
+    return usageError("--frames, --input, --dump and --screenshot need --headless");
+  }
+  if (headless && frames < 0) return usageError("--headless needs --frames N");
+
+  plat::Script script;
+  if (!inputFile.empty()) {
+    std::ifstream in(inputFile);
+    if (!in) return usageError("cannot read input file " + inputFile);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string error;
+    auto parsed = plat::parseScript(ss.str(), error);
+    if (!parsed) return usageError(inputFile + ": " + error);
+    script = std::move(*parsed);
+  }
+  plat::FrameList dumps;
+  if (!dumpSpec.empty() && !plat::parseFrameList(dumpSpec, dumps)) {
+    return usageError("--dump: cannot read frames '" + dumpSpec + "'");
+  }
+
+  plat::AppConfig cfg;
+  cfg.title = config::application().appName;
+  cfg.headless = headless;
+  cfg.windowed = windowed;
+  if (headless || windowGiven) {
+    cfg.windowWidth = winW;
+    cfg.windowHeight = winH;
+  } else {
+    cfg.windowWidth = 960;
+    cfg.windowHeight = 640;
+  }
+  cfg.dataDir = plat::findDataDir(dataDir, argc > 0 ? argv[0] : nullptr);
+  if (cfg.dataDir.empty()) {
+    std::cerr << "grumbletusk: cannot find the game's images; pass --data-dir\n";
+    return 2;
+  }
+  std::string ownedState;
+  if (headless && stateDir.empty()) {
+    // Never touch the player's real progress from the runner.
+    ownedState = makeTempDir();
+    stateDir = ownedState;
+  }
+  cfg.stateDir = stateDir;
+  cfg.adverts.enabled = config::advertsEnabledFromEnvironment();
+
+  int status = 0;
+  {
+    plat::App app(cfg);
+    Game game(app, config::settingsFromEnvironment());
+    game.start();
+    if (!headless) {
+      app.run();
+    } else {
+      app.audio().takePlayed();
+      for (int f = 1; f <= frames && !app.quitRequested(); ++f) {
+        plat::queueFrame(script, f, app);
+        bool draw = false;
+        for (const auto& s : screenshots) draw = draw || s.first == f;
+        app.runFrame(draw);
+        const auto sounds = app.audio().takePlayed();
+        for (const auto& s : screenshots) {
+          if (s.first == f && !app.saveScreenshot(s.second)) {
+            std::cerr << "grumbletusk: could not write screenshot " << s.second << "\n";
+            status = 1;
+          }
+        }
+        if (dumps.contains(f)) {
+          nlohmann::json d = game.dump();
+          d["frame"] = f;
+          d["sounds"] = sounds;
+          std::cout << d.dump() << "\n";
+        }
+      }
+      std::cout.flush();
+    }
+  }
+  if (!ownedState.empty()) {
+    std::error_code ec;
+    fs::remove_all(ownedState, ec);
+  }
+  return status;
+}
+
+}  // namespace core
