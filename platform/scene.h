@@ -146,6 +146,10 @@ class Scene {
   std::vector<ObjId> hitTest(double x, double y, bool taps) const;
   bool effectivelyVisible(ObjId id) const;
 
+  // For the physics world: puts a sprite where its body is, without firing
+  // onTransformSet (the body is already there).
+  void placeFromBody(ObjId id, double x, double y, double rotationDeg);
+
   // Hooks for the physics world (set by Physics).
   std::function<void(ObjId)> onTransformSet;  // x, y or rotation set by game code
   std::function<void(ObjId)> onRemoved;

@@ -1,0 +1,129 @@
+#include "platform/audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdio>
+
+namespace plat {
+
+namespace {
+constexpr int kChannels = 32;
+constexpr int kMusicChannel = 1000;  // channel id handed out for the music stream
+
+std::string joinPath(const std::string& dir, const std::string& file) {
+  if (dir.empty() || (!file.empty() && file[0] == '/')) return file;
+  return dir.back() == '/' ? dir + file : dir + "/" + file;
+}
+}  // namespace
+
+struct Audio::Effect {
+  std::string name, file;
+  Mix_Chunk* chunk = nullptr;
+};
+
+Audio::Audio(bool device, std::string dataDir) : device_(device), dataDir_(std::move(dataDir)) {
+  if (!device_) return;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    std::fprintf(stderr, "warning: no audio, running silent: %s\n", SDL_GetError());
+    device_ = false;
+    return;
+  }
+  Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    std::fprintf(stderr, "warning: no audio device, running silent: %s\n", Mix_GetError());
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    device_ = false;
+    return;
+  }
+  Mix_AllocateChannels(kChannels);
+}
+
+Audio::~Audio() {
+  if (device_) {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+  }
+  for (Effect* e : effects_) {
+    if (e->chunk) Mix_FreeChunk(e->chunk);
+    delete e;
+  }
+  for (void* m : music_)
+    if (m) Mix_FreeMusic(static_cast<Mix_Music*>(m));
+  if (device_) {
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+}
+
+int Audio::loadEffect(const std::string& name, const std::string& file) {
+  for (size_t i = 0; i < effects_.size(); ++i)
+    if (effects_[i]->name == name && effects_[i]->file == file) return int(i);
+  auto* e = new Effect{name, file, nullptr};
+  if (device_) {
+    e->chunk = Mix_LoadWAV(joinPath(dataDir_, file).c_str());
+    if (!e->chunk) std::fprintf(stderr, "warning: could not load sound %s: %s\n", file.c_str(), Mix_GetError());
+  }
+  effects_.push_back(e);
+  return int(effects_.size() - 1);
+}
+
+void Audio::playEffect(int handle) {
+  if (handle < 0 || handle >= int(effects_.size())) return;
+  Effect* e = effects_[handle];
+  played_.push_back(e->name);
+  if (device_ && e->chunk) Mix_PlayChannel(-1, e->chunk, 0);
+}
+
+int Audio::loadMusic(const std::string& file) {
+  Mix_Music* m = nullptr;
+  if (device_) {
+    m = Mix_LoadMUS(joinPath(dataDir_, file).c_str());
+    if (!m) {
+      std::fprintf(stderr, "warning: could not load music %s: %s\n", file.c_str(), Mix_GetError());
+      return -1;
+    }
+  }
+  music_.push_back(m);
+  musicFiles_.push_back(file);
+  return int(music_.size() - 1);
+}
+
+int Audio::playMusic(int musicHandle, int loops) {
+  if (musicHandle < 0 || musicHandle >= int(musicFiles_.size())) return -1;
+  if (musicFiles_[musicHandle].empty()) return -1;  // released
+  if (device_) {
+    Mix_PlayMusic(static_cast<Mix_Music*>(music_[musicHandle]), loops);
+  }
+  playingHandle_ = musicHandle;
+  musicFile_ = musicFiles_[musicHandle];
+  return kMusicChannel;
+}
+
+void Audio::stopChannel(int channel) {
+  if (channel == kMusicChannel) {
+    if (device_) Mix_HaltMusic();
+    playingHandle_ = -1;
+    musicFile_.clear();
+  } else if (device_ && channel >= 0 && channel < kChannels) {
+    Mix_HaltChannel(channel);
+  }
+}
+
+void Audio::releaseMusic(int musicHandle) {
+  if (musicHandle < 0 || musicHandle >= int(music_.size())) return;
+  if (musicHandle == playingHandle_) stopChannel(kMusicChannel);
+  if (music_[musicHandle]) Mix_FreeMusic(static_cast<Mix_Music*>(music_[musicHandle]));
+  music_[musicHandle] = nullptr;
+  musicFiles_[musicHandle].clear();
+}
+
+std::vector<std::string> Audio::takePlayed() {
+  std::vector<std::string> out;
+  out.swap(played_);
+  return out;
+}
+
+}  // namespace plat

@@ -1,0 +1,168 @@
+#include "platform/physics.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+namespace plat {
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kPPM = Physics::kPointsPerMetre;
+}  // namespace
+
+struct Physics::Impl : b2ContactListener {
+  Scene& scene;
+  b2World world{b2Vec2(0, 15)};
+  std::unordered_map<ObjId, b2Body*> bodies;
+  std::vector<ContactEvent> contacts;
+  bool running = false;
+  bool destroying = false;  // ends reported while a body is destroyed are not news
+
+  explicit Impl(Scene& s) : scene(s) { world.SetContactListener(this); }
+
+  static ObjId idOf(b2Fixture* f) { return static_cast<ObjId>(f->GetBody()->GetUserData().pointer); }
+
+  void BeginContact(b2Contact* c) override {
+    contacts.push_back({"began", idOf(c->GetFixtureA()), idOf(c->GetFixtureB())});
+  }
+  void EndContact(b2Contact* c) override {
+    if (destroying) return;
+    contacts.push_back({"ended", idOf(c->GetFixtureA()), idOf(c->GetFixtureB())});
+  }
+
+  b2Body* find(ObjId id) const {
+    auto it = bodies.find(id);
+    return it == bodies.end() ? nullptr : it->second;
+  }
+
+  void drop(ObjId id) {
+    auto it = bodies.find(id);
+    if (it == bodies.end()) return;
+    destroying = true;
+    world.DestroyBody(it->second);
+    destroying = false;
+    bodies.erase(it);
+  }
+
+  void moved(ObjId id) {
+    b2Body* b = find(id);
+    if (!b) return;
+    b->SetTransform(b2Vec2(float(scene.x(id) / kPPM), float(scene.y(id) / kPPM)),
+                    float(scene.rotation(id) * kPi / 180));
+    // SetTransform leaves a sleeping body asleep; it must react where it now is.
+    b->SetAwake(true);
+  }
+};
+
+Physics::Physics(Scene& scene) : impl_(std::make_unique<Impl>(scene)) {
+  scene.onTransformSet = [this](ObjId id) { impl_->moved(id); };
+  scene.onRemoved = [this](ObjId id) { impl_->drop(id); };
+}
+
+Physics::~Physics() {
+  impl_->scene.onTransformSet = nullptr;
+  impl_->scene.onRemoved = nullptr;
+  impl_->destroying = true;  // the world's own teardown reports nothing
+}
+
+void Physics::start() { impl_->running = true; }
+void Physics::pause() { impl_->running = false; }
+bool Physics::running() const { return impl_->running; }
+void Physics::setGravity(double gx, double gy) { impl_->world.SetGravity(b2Vec2(float(gx), float(gy))); }
+
+void Physics::addBody(ObjId sprite, const BodyDef& def) {
+  const Node* n = impl_->scene.node(sprite);
+  if (!n) return;
+  impl_->drop(sprite);
+
+  b2BodyDef bd;
+  bd.type = def.type == BodyDef::Static ? b2_staticBody : b2_dynamicBody;
+  bd.position.Set(float(n->x / kPPM), float(n->y / kPPM));
+  bd.angle = float(n->rotation * kPi / 180);
+  bd.fixedRotation = def.fixedRotation;
+  bd.userData.pointer = sprite;
+  b2Body* body = impl_->world.CreateBody(&bd);
+
+  b2PolygonShape shape;
+  bool haveShape = false;
+  if (def.outline.size() >= 3) {
+    b2Vec2 v[b2_maxPolygonVertices];
+    int count = int(std::min<size_t>(def.outline.size(), b2_maxPolygonVertices));
+    for (int i = 0; i < count; ++i)
+      v[i].Set(float(def.outline[i].first / kPPM), float(def.outline[i].second / kPPM));
+    // Box2D asserts on degenerate outlines; those get the box instead.
+    double area2 = 0;
+    for (int i = 0; i < count; ++i) {
+      const b2Vec2 &p = v[i], &q = v[(i + 1) % count];
+      area2 += double(p.x) * q.y - double(q.x) * p.y;
+    }
+    if (std::abs(area2) > 1e-4) {
+      shape.Set(v, count);
+      haveShape = true;
+    }
+  }
+  if (!haveShape) {
+    // Box2D rejects vanishing boxes; half a point is the smallest we hand it.
+    double hw = std::max(std::abs(n->width) / 2, 0.5), hh = std::max(std::abs(n->height) / 2, 0.5);
+    shape.SetAsBox(float(hw / kPPM), float(hh / kPPM));
+  }
+
+  b2FixtureDef fd;
+  fd.shape = &shape;
+  fd.density = float(def.density);
+  fd.friction = float(def.friction);
+  fd.isSensor = def.sensor;
+  body->CreateFixture(&fd);
+  impl_->bodies[sprite] = body;
+}
+
+void Physics::removeBody(ObjId sprite) { impl_->drop(sprite); }
+bool Physics::hasBody(ObjId sprite) const { return impl_->find(sprite) != nullptr; }
+
+std::pair<double, double> Physics::velocity(ObjId sprite) const {
+  b2Body* b = impl_->find(sprite);
+  if (!b) return {0, 0};
+  b2Vec2 v = b->GetLinearVelocity();
+  return {v.x * kPPM, v.y * kPPM};
+}
+
+void Physics::setVelocity(ObjId sprite, double vx, double vy) {
+  if (b2Body* b = impl_->find(sprite)) b->SetLinearVelocity(b2Vec2(float(vx / kPPM), float(vy / kPPM)));
+}
+
+void Physics::applyForce(ObjId sprite, double fx, double fy, double px, double py) {
+  if (b2Body* b = impl_->find(sprite))
+    b->ApplyForce(b2Vec2(float(fx), float(fy)), b2Vec2(float(px / kPPM), float(py / kPPM)), true);
+}
+
+void Physics::applyTorque(ObjId sprite, double t) {
+  if (b2Body* b = impl_->find(sprite)) b->ApplyTorque(float(t), true);
+}
+
+double Physics::mass(ObjId sprite) const {
+  b2Body* b = impl_->find(sprite);
+  return b ? b->GetMass() : 0;
+}
+
+void Physics::step() {
+  if (!impl_->running) return;
+  impl_->world.Step(float(kStep), 8, 3);
+  for (auto& [id, b] : impl_->bodies) {
+    if (b->GetType() == b2_staticBody) continue;
+    b2Vec2 p = b->GetPosition();
+    impl_->scene.placeFromBody(id, p.x * kPPM, p.y * kPPM, b->GetAngle() * 180 / kPi);
+  }
+}
+
+std::vector<ContactEvent> Physics::takeContacts() {
+  std::vector<ContactEvent> out;
+  out.swap(impl_->contacts);
+  return out;
+}
+
+int Physics::bodyCount() const { return int(impl_->bodies.size()); }
+
+}  // namespace plat
