@@ -157,7 +157,19 @@ def text_mask(text, size, c64=True):
     l, t, r, b = f.getbbox(text)
     im = Image.new("L", (r - l + 2, b - t + 2), 0)
     ImageDraw.Draw(im).text((1 - l, 1 - t), text, font=f, fill=255)
-    m = np.array(im) > 110
+    m = np.array(im) > 100
+    if c64:
+        # this face draws each glyph row as a scanline with a gap under it;
+        # close the gaps vertically so labels read as solid blocks
+        g = max(1, int(np.ceil(size / 16)))
+        p = np.pad(m, ((g, g), (0, 0)))
+        d = p.copy()
+        for k in range(1, g + 1):
+            d |= np.roll(p, k, 0) | np.roll(p, -k, 0)
+        e = d.copy()
+        for k in range(1, g + 1):
+            e &= np.roll(d, k, 0) & np.roll(d, -k, 0)
+        m = e[g:-g] | m
     return m
 
 
