@@ -10,8 +10,7 @@ void Adverts::initialise(const std::string& appId, AdListener listener) {
   if (!settings_.enabled || initialised_) return;
   initialised_ = true;
   listener_ = std::move(listener);
-  // stderr: the headless runner's stdout carries nothing but its JSON lines.
-  std::fprintf(stderr, "%s\n", settings_.provider.c_str());
+  // The provider's name reaches the game with "init"; the game prints it.
   log_.push_back("initialise " + appId);
   pending_.push_back({kInitFrames, {"init", "", settings_.provider}});
 }
