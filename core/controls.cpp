@@ -143,6 +143,7 @@ void Game::attackRelease() {
 // ---- touch zones ----
 
 bool Game::onScreenTouch(const plat::TouchEvent& e) {
+  if (e.phase != "began" && e.phase != "moved" && e.phase != "ended") return false;
   const double s = sidemargin();
   scene.setPosition(pauseButton, 420 + s, 30);
   if (controlmode == 0) {
