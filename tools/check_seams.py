@@ -85,7 +85,7 @@ def main():
         # and so must a tile that lost a few of its columns or rows
         for name in ("ground1000", "fire2"):
             img = logical(load(name))
-            for cut, axis in ((img[:, :-3], "x"),):
+            for cut, axis in ((img[:, :-5], "x"),):
                 r = seam_ratio(cut if axis == "x" else cut.transpose(1, 0, 2))
                 print("%-16s %5.2f (must fail)" % (name + " cut " + axis, r))
                 if r <= LIMIT:

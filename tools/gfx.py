@@ -158,10 +158,10 @@ def text_mask(text, size, c64=True):
     im = Image.new("L", (r - l + 2, b - t + 2), 0)
     ImageDraw.Draw(im).text((1 - l, 1 - t), text, font=f, fill=255)
     m = np.array(im) > 100
-    if c64:
+    g = int(size / 8 * 0.3)
+    if c64 and g > 0:
         # this face draws each glyph row as a scanline with a gap under it;
-        # close the gaps vertically so labels read as solid blocks
-        g = max(1, int(np.ceil(size / 16)))
+        # close those thin gaps (never a whole glyph pixel) so labels read solid
         p = np.pad(m, ((g, g), (0, 0)))
         d = p.copy()
         for k in range(1, g + 1):

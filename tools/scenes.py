@@ -43,18 +43,23 @@ def earth_tile(seed, pebbles=True, cols=EARTH, n=16):
     img = ramp(v, cols)
     if pebbles:
         r = rng(seed + 1)
+        pal = dict(PALC)
+        pal["g"], pal["l"], pal["G"] = hexc("a07048"), hexc("b88a5e"), hexc("4e2e16")
         peb = grid("""
 .gg.
 glgg
 gggG
 .GG.
-""")
+""", pal)
         peb2 = grid("""
-gl.
-gGG
-""")
-        for i in range(3):
-            wrap_paste(img, peb if i == 0 else peb2, int(r.integers(0, n)), int(r.integers(0, n)))
+l.
+gG
+""", pal)
+        for i in range(2):
+            # keep pebbles off the tile edges: a stone cut by the seam would
+            # be the one place where the repeat shows
+            p = peb if i == 0 else peb2
+            wrap_paste(img, p, int(r.integers(1, n - p.shape[1])), int(r.integers(1, n - p.shape[0])))
     return img
 
 
@@ -410,16 +415,17 @@ def bg_cave():
     r = rng(41)
     for i in range(36):
         x = int(r.integers(0, BW))
-        ln = int(r.integers(20, 90))
-        w = int(r.integers(4, 12))
+        ln = int(r.integers(24, 100))
+        w = int(r.integers(8, 20))
         top = i % 3 != 0
         c = canvas(w, ln)
         for y in range(ln):
             half = (w / 2) * (1 - y / ln) if top else (w / 2) * (y / ln)
             x0 = int(round(w / 2 - half))
             x1 = int(round(w / 2 + half))
-            c[y, x0:max(x0 + 1, x1)] = hexc("3e3040")
-            c[y, x0] = hexc("564658")
+            c[y, x0:max(x0 + 1, x1)] = hexc("3a2e3e")
+            c[y, x0:x0 + 2] = hexc("5a4a5e")
+            c[y, max(x0, x1 - 2):max(x0 + 1, x1)] = hexc("251c28")
         wrap_paste_x(img, c, x, 0 if top else BH - ln)
     # a few glowing crystals for colour
     for i in range(14):

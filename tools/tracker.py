@@ -276,7 +276,8 @@ def render(spec):
         bar += len(prog)
     x = song.mix({})
     x = np.tanh(x * 1.1) / np.tanh(1.1)   # gentle glue, never a hard clip
-    x = x / np.max(np.abs(x)) * 10 ** (-3 / 20)
+    # -4.5 dBFS before encoding: square and saw edges overshoot once decoded
+    x = x / np.max(np.abs(x)) * 10 ** (-4.5 / 20)
     return x, song
 
 

@@ -395,7 +395,8 @@ def make_screens():
     for x in range(0, SW, 16):
         for y in range(250, SH, 16):
             paste(img, lava, x, y)
-    paste(img, skel[:22], 250, 250 - 22 * 1 - 0)
+    # only the skull and back still show above the lava
+    paste(img, upscale(skel[:16], 2), 236, 250 - 30)
     for x in range(0, 180, 16):
         for y in range(250, SH, 16):
             paste(img, scenes.earth_tile(3), x, y)
@@ -428,8 +429,8 @@ def make_screens():
     ground_band(img, 258)
     figure(img, campfire(), 300, 214)
     figure(img, hero("tuck", "up"), 200, 180)
-    figure(img, woman(), 360, 180)
-    kid = sprites.hero("stand", "down")
+    figure(img, mirror(woman()), 360, 180)
+    kid = mirror(sprites.hero("stand", "down"))
     paste(img, kid, 410, 219)
     paste(img, upscale(scenes.make_meat_img(), 1), 270, 238)
     ends.append((img, "HOME AT LAST!"))
