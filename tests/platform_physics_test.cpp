@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/physics.h"
+#include "platform_support.h"
+
+namespace plat {
+namespace {
+
+struct World {
+  Scene scene;
+  Physics physics{scene};
+  World() { physics.start(); }
+  ObjId box(double x, double y, double w, double h, BodyDef def = {}) {
+    ObjId id = scene.newImage("box.png", w, h);
+    scene.setPosition(id, x, y);
+    physics.addBody(id, def);
+    return id;
+  }
+  ObjId ground(double x, double y, double w, double h) {
+    BodyDef def;
+    def.type = BodyDef::Static;
+    return box(x, y, w, h, def);
+  }
+};
+
+TEST(PlatformPhysics, GravityAddsFifteenPointsPerSecondPerStep) {
+  World w;
+  ObjId b = w.box(100, 0, 20, 20);
+  double lastY = 0;
+  for (int step = 1; step <= 10; ++step) {
+    w.physics.step();
+    EXPECT_NEAR(w.physics.velocity(b).second, 15.0 * step, 1e-3);
+    EXPECT_GT(w.scene.y(b), lastY);  // the sprite follows its body
+    lastY = w.scene.y(b);
+  }
+  // Semi-implicit Euler: the sum of the speeds so far, a thirtieth each.
+  EXPECT_NEAR(lastY, 15.0 * 55 / 30, 1e-3);
+}
+
+TEST(PlatformPhysics, UpwardFifteenBeforeEachStepHoldsHeight) {
+  World w;
+  ObjId b = w.box(100, 200, 20, 39);
+  for (int i = 0; i < 60; ++i) {
+    w.physics.setVelocity(b, 0, -15);
+    w.physics.step();
+  }
+  EXPECT_NEAR(w.scene.y(b), 200, 1e-3);
+  EXPECT_NEAR(w.physics.velocity(b).second, 0, 1e-3);
+}
+
+TEST(PlatformPhysics, JumpForceGivesTheSpeedMassAndScalePredict) {
+  World w;
+  ObjId hero = w.box(100, 200, 20, 39);
+  EXPECT_NEAR(w.physics.mass(hero), 20.0 * 39 / 900, 1e-4);
+  w.physics.applyForce(hero, 0, -270, w.scene.x(hero), w.scene.y(hero));
+  w.physics.step();
+  // -270 N / 0.8667 kg over 1/30 s is -311.5 points/s; gravity adds 15.
+  EXPECT_NEAR(w.physics.velocity(hero).second, -296.5, 0.1);
+  EXPECT_NEAR(w.physics.velocity(hero).first, 0, 1e-6);
+  w.physics.step();  // a force lasts one step
+  EXPECT_NEAR(w.physics.velocity(hero).second, -281.5, 0.1);
+}
+
+TEST(PlatformPhysics, MovingASpriteMovesItsBodyAndKeepsItsVelocity) {
+  World w;
+  w.physics.setGravity(0, 0);
+  ObjId b = w.box(100, 100, 20, 20);
+  w.physics.setVelocity(b, 30, 0);
+  w.scene.setPosition(b, 300, 50);
+  EXPECT_NEAR(w.physics.velocity(b).first, 30, 1e-4);
+  w.physics.step();
+  EXPECT_NEAR(w.scene.x(b), 301, 1e-3);
+  EXPECT_NEAR(w.scene.y(b), 50, 1e-3);
+  w.scene.setRotation(b, 90);
+  w.physics.step();
+  EXPECT_NEAR(w.scene.rotation(b), 90, 1e-3);
+}
+
+TEST(PlatformPhysics, MovingASleepingBodyWakesIt) {
+  World w;
+  w.ground(240, 300, 480, 20);
+  ObjId b = w.box(240, 275, 20, 30);
+  for (int i = 0; i < 120; ++i) w.physics.step();  // settles and falls asleep
+  double rest = w.scene.y(b);
+  w.scene.setY(b, rest - 60);
+  for (int i = 0; i < 5; ++i) w.physics.step();
+  EXPECT_GT(w.scene.y(b), rest - 60 + 5);  // it falls again instead of hanging there
+}
+
+TEST(PlatformPhysics, SensorBeginsOncePerNewContact) {
+  World w;
+  BodyDef sensor;
+  sensor.type = BodyDef::Static;
+  sensor.sensor = true;
+  ObjId s = w.box(100, 100, 60, 60, sensor);
+  ObjId b = w.box(100, 40, 10, 10);
+
+  auto began = [&] {
+    int n = 0;
+    for (const ContactEvent& c : w.physics.takeContacts())
+      if (c.phase == "began") {
+        EXPECT_TRUE((c.a == s && c.b == b) || (c.a == b && c.b == s));
+        ++n;
+      }
+    return n;
+  };
+  int total = 0;
+  for (int i = 0; i < 40; ++i) {  // falls into and through the sensor
+    w.physics.step();
+    total += began();
+  }
+  EXPECT_EQ(total, 1);
+  EXPECT_GT(w.scene.y(b), 140);
+
+  w.scene.setPosition(b, 100, 40);  // back above it: a new contact next time
+  w.physics.setVelocity(b, 0, 0);
+  for (int i = 0; i < 40; ++i) {
+    w.physics.step();
+    total += began();
+  }
+  EXPECT_EQ(total, 2);
+}
+
+TEST(PlatformPhysics, ContactsAreQueuedInOrderWithEnds) {
+  World w;
+  ObjId g = w.ground(240, 300, 480, 20);
+  ObjId near = w.box(100, 270, 10, 10);
+  ObjId far = w.box(300, 200, 10, 10);
+  std::vector<std::pair<std::string, ObjId>> seen;
+  for (int i = 0; i < 60; ++i) {
+    w.physics.step();
+    for (const ContactEvent& c : w.physics.takeContacts()) seen.push_back({c.phase, c.a == g ? c.b : c.a});
+  }
+  ASSERT_GE(seen.size(), 2u);
+  EXPECT_EQ(seen[0], (std::pair<std::string, ObjId>{"began", near}));
+  EXPECT_EQ(seen[1], (std::pair<std::string, ObjId>{"began", far}));
+
+  w.scene.setY(near, 100);  // lifted clear
+  w.physics.step();
+  auto after = w.physics.takeContacts();
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_EQ(after[0].phase, "ended");
+}
+
+TEST(PlatformPhysics, RemovingASpriteOrItsGroupRemovesTheBody) {
+  World w;
+  ObjId g = w.scene.newGroup();
+  ObjId inGroup = w.scene.newImage("b.png", 10, 10, g);
+  w.physics.addBody(inGroup, {});
+  ObjId loose = w.box(50, 50, 10, 10);
+  ObjId ground = w.ground(240, 300, 480, 20);
+  EXPECT_EQ(w.physics.bodyCount(), 3);
+
+  w.scene.remove(g);
+  EXPECT_FALSE(w.physics.hasBody(inGroup));
+  w.scene.remove(loose);
+  EXPECT_EQ(w.physics.bodyCount(), 1);
+  EXPECT_EQ(w.physics.velocity(loose), (std::pair<double, double>{0, 0}));
+  w.physics.setVelocity(loose, 1, 1);  // gone: nothing happens
+  w.physics.step();
+
+  w.physics.addBody(ground, {});  // replaces the body it had
+  EXPECT_EQ(w.physics.bodyCount(), 1);
+  w.physics.removeBody(ground);
+  w.physics.removeBody(ground);
+  EXPECT_EQ(w.physics.bodyCount(), 0);
+  EXPECT_TRUE(w.scene.exists(ground));
+}
+
+TEST(PlatformPhysics, PausedWorldDoesNotMove) {
+  World w;
+  ObjId b = w.box(100, 100, 10, 10);
+  w.physics.pause();
+  w.physics.step();
+  EXPECT_EQ(w.scene.y(b), 100);
+  EXPECT_FALSE(w.physics.running());
+}
+
+TEST(PlatformPhysics, AppDeliversContactsAfterTheStepWithSpritesUpdated) {
+  testing::HeadlessApp h;
+  Scene& s = h.scene();
+  Physics& p = h.physics();
+  p.start();
+  BodyDef stat;
+  stat.type = BodyDef::Static;
+  ObjId floor = s.newImage("f.png", 480, 20);
+  s.setPosition(floor, 240, 300);
+  p.addBody(floor, stat);
+  ObjId b = s.newImage("b.png", 10, 10);
+  s.setPosition(b, 240, 280);
+  p.addBody(b, {});
+  std::vector<double> yAtContact;
+  std::vector<int> frames;
+  h.app->addCollisionHandler([&](const ContactEvent& c) {
+    if (c.phase != "began") return;
+    yAtContact.push_back(s.y(b));
+    frames.push_back(h.app->frameCount());
+  });
+  for (int i = 0; i < 30; ++i) h.app->runFrame(false);
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_GT(yAtContact[0], 280);  // the sprite had already moved with its body
+}
+
+}  // namespace
+}  // namespace plat

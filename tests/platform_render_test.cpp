@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+#include "platform_support.h"
+
+namespace plat {
+namespace {
+using namespace plat::testing;
+
+// Every pixel of a colour in a rectangle of the picture.
+std::set<std::pair<int, int>> pixelsOf(const Picture& p, Rgba c, int x0, int y0, int x1, int y1) {
+  std::set<std::pair<int, int>> out;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      if (p.at(x, y) == c) out.insert({x, y});
+  return out;
+}
+
+TEST(PlatformRender, RepeatFillDrawsTilesCentredOnTheObject) {
+  HeadlessApp h;
+  Scene& s = h.scene();
+  s.setDefaultWrap(Wrap::Repeat, Wrap::Repeat);
+  ObjId strip = s.newImage("images/tile16.png", 160, 32);
+  s.setFill(strip, "images/tile16.png");
+  s.setFillScale(strip, 16.0 / 160, 16.0 / 32);
+  s.setPosition(strip, 240, 160);  // box 160..320 x 144..176
+
+  Picture p = h.shot();
+  ASSERT_EQ(p.w(), 480);
+  // Tiles are 16 points, one centred on (240, 160): corners at x = 168 + 16k
+  // and y = 152, 168; the partial tiles at the edges show no corner.
+  std::set<std::pair<int, int>> expected;
+  for (int x = 168; x < 320; x += 16)
+    for (int y : {152, 168}) expected.insert({x, y});
+  EXPECT_EQ(pixelsOf(p, kRed, 0, 0, 480, 320), expected);
+  EXPECT_EQ(p.at(160, 144), kGreen);
+  EXPECT_EQ(p.at(319, 175), kGreen);
+  EXPECT_EQ(p.at(159, 160), kBlack);  // clipped to the box
+  EXPECT_EQ(p.at(240, 176), kBlack);
+}
+
+TEST(PlatformRender, ClampFillDrawsThePictureOnceAndMirrorFlipsIt) {
+  HeadlessApp h;
+  Scene& s = h.scene();
+  ObjId a = s.newImage("images/tile16.png", 64, 32);
+  s.setPosition(a, 100, 100);  // box 68..132 x 84..116: the corner pixel is 4 x 2 points
+  ObjId b = s.newImage("images/tile16.png", 64, 32);
+  s.setPosition(b, 300, 100);
+  s.scale(b, -1, 1);
+
+  Picture p = h.shot();
+  EXPECT_EQ(pixelsOf(p, kRed, 0, 0, 240, 320).size(), 8u);
+  EXPECT_EQ(p.at(68, 84), kRed);
+  EXPECT_EQ(p.at(71, 85), kRed);
+  EXPECT_EQ(p.at(72, 84), kGreen);
+  EXPECT_EQ(p.at(331, 84), kRed);  // mirrored: the corner is top-right
+  EXPECT_EQ(p.at(268, 84), kGreen);
+}
+
+TEST(PlatformRender, SideBandsShowWhatLiesThere) {
+  // 570 x 320: 45 points of band on each side.
+  HeadlessApp h(570, 320);
+  Scene& s = h.scene();
+  ObjId left = s.newImage("images/red.png", 10, 10);
+  s.setPosition(left, -20, 160);
+  ObjId right = s.newImage("images/red.png", 10, 10);
+  s.setPosition(right, 500, 160);
+
+  Picture p = h.shot();
+  ASSERT_EQ(p.w(), 570);
+  EXPECT_EQ(p.at(25, 160), kRed);
+  EXPECT_EQ(p.at(545, 160), kRed);
+  EXPECT_EQ(p.at(45, 160), kBlack);
+}
+
+TEST(PlatformRender, ScaledWindowKeepsAlphaHiddenAndOrder) {
+  HeadlessApp h(1440, 960);  // scale 3
+  Scene& s = h.scene();
+  ObjId under = s.newImage("images/tile16.png", 32, 32);
+  s.setPosition(under, 100, 100);
+  ObjId over = s.newImage("images/red.png", 16, 16);
+  s.setPosition(over, 100, 100);
+  ObjId hidden = s.newImage("images/red.png", 16, 16);
+  s.setPosition(hidden, 300, 100);
+  s.setVisible(hidden, false);
+  ObjId faded = s.newImage("images/red.png", 16, 16);
+  s.setPosition(faded, 400, 100);
+  s.setAlpha(faded, 0.5);
+
+  Picture p = h.shot();
+  ASSERT_EQ(p.w(), 1440);
+  EXPECT_EQ(p.at(300, 300), kRed);    // the front one wins
+  EXPECT_EQ(p.at(260, 260), kGreen);  // (84..116 points) * 3
+  EXPECT_EQ(p.at(900, 300), kBlack);
+  Rgba half = p.at(1200, 300);
+  EXPECT_NEAR(half.r, 128, 2);
+  EXPECT_EQ(half.g, 0);
+
+  s.toFront(under);
+  EXPECT_EQ(h.shot().at(300, 300), kGreen);
+}
+
+TEST(PlatformRender, TextsStartTopLeftWrapAndKeepTheirPlaceInOrder) {
+  HeadlessApp h(1440, 960);  // scale 3
+  Scene& s = h.scene();
+  ObjId back = s.newImage("images/red.png", 200, 100);
+  s.setPosition(back, 240, 160);
+  TextDef d;
+  d.text = "HELLO WORLD HELLO WORLD";
+  d.size = 5;
+  d.x = 240, d.y = 160, d.boxWidth = 100, d.boxHeight = 20;  // top-left (190, 150)
+  s.newText(d);
+  ObjId cover = s.newImage("images/red.png", 20, 10);  // drawn after the text: above it
+  s.setPosition(cover, 215, 155);                      // 205..225 x 150..160 points
+
+  Picture p = h.shot();
+  const Rgba white{255, 255, 255, 255};
+  auto words = pixelsOf(p, white, 0, 0, p.w(), p.h());
+  ASSERT_FALSE(words.empty()) << "no text drawn";
+  int minX = 1 << 20, minY = 1 << 20, maxX = 0, maxY = 0;
+  for (auto [x, y] : words) {
+    minX = std::min(minX, x), minY = std::min(minY, y);
+    maxX = std::max(maxX, x), maxY = std::max(maxY, y);
+  }
+  EXPECT_NEAR(minX, 570, 6);
+  EXPECT_NEAR(minY, 450, 6);
+  EXPECT_LE(maxX, 870);  // wrapped at the box width
+  EXPECT_GT(maxY, 465);  // onto a second line
+  EXPECT_TRUE(pixelsOf(p, white, 615, 450, 675, 480).empty());
+}
+
+}  // namespace
+}  // namespace plat

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/scene.h"
+
+namespace plat {
+namespace {
+
+TEST(PlatformScene, DrawOrderFollowsCreationToFrontAndRemoval) {
+  Scene s;
+  ObjId a = s.newImage("a.png", 10, 10);
+  ObjId g = s.newGroup();
+  ObjId b = s.newImage("b.png", 10, 10, g);
+  ObjId c = s.newImage("c.png", 10, 10);
+  EXPECT_EQ(s.drawOrder(), (std::vector<ObjId>{a, g, b, c}));
+
+  s.toFront(a);
+  EXPECT_EQ(s.drawOrder(), (std::vector<ObjId>{g, b, c, a}));
+  EXPECT_EQ(s.child(kNoObject, 3), a);
+  EXPECT_EQ(s.child(kNoObject, 4), kNoObject);
+
+  // toFront stays within the parent.
+  ObjId b2 = s.newImage("b2.png", 10, 10, g);
+  s.toFront(b);
+  EXPECT_EQ(s.drawOrder(), (std::vector<ObjId>{g, b2, b, c, a}));
+
+  s.remove(c);
+  EXPECT_EQ(s.drawOrder(), (std::vector<ObjId>{g, b2, b, a}));
+}
+
+TEST(PlatformScene, RemovedHandleReadsAsGoneAndIdsAreNotReused) {
+  Scene s;
+  std::vector<ObjId> removed;
+  s.onRemoved = [&](ObjId id) { removed.push_back(id); };
+  ObjId g = s.newGroup();
+  ObjId kid = s.newImage("k.png", 4, 4, g);
+  ObjId other = s.newImage("o.png", 4, 4);
+  s.setPosition(kid, 5, 6);
+
+  s.remove(g);
+  EXPECT_EQ(removed, (std::vector<ObjId>{kid, g}));
+  for (ObjId gone : {g, kid}) {
+    EXPECT_FALSE(s.exists(gone));
+    EXPECT_EQ(s.node(gone), nullptr);
+    EXPECT_EQ(s.x(gone), 0);
+    EXPECT_EQ(s.alpha(gone), 0);
+    EXPECT_FALSE(s.visible(gone));
+    s.setX(gone, 99);  // does nothing, crashes nothing
+    s.toFront(gone);
+    s.remove(gone);
+  }
+  EXPECT_EQ(removed.size(), 2u);
+  EXPECT_EQ(s.drawOrder(), (std::vector<ObjId>{other}));
+
+  ObjId fresh = s.newImage("n.png", 4, 4);
+  EXPECT_NE(fresh, kid);
+  EXPECT_NE(fresh, g);
+  EXPECT_FALSE(s.exists(kid));
+
+  s.remove(s.root());  // the stage stays
+  EXPECT_TRUE(s.exists(other));
+}
+
+TEST(PlatformScene, TransformHookFiresForPositionAndRotationOnly) {
+  Scene s;
+  ObjId a = s.newImage("a.png", 10, 10);
+  int fired = 0;
+  s.onTransformSet = [&](ObjId) { ++fired; };
+  s.setX(a, 1);
+  s.setY(a, 2);
+  s.setPosition(a, 3, 4);
+  s.translate(a, 1, 1);
+  s.setRotation(a, 90);
+  EXPECT_EQ(fired, 5);
+  s.setAlpha(a, 0.5);
+  s.scale(a, -1, 1);
+  s.placeFromBody(a, 10, 20, 30);
+  EXPECT_EQ(fired, 5);
+  EXPECT_EQ(s.x(a), 10);
+  EXPECT_EQ(s.rotation(a), 30);
+  EXPECT_EQ(s.xScale(a), -1);
+}
+
+TEST(PlatformScene, FillCapturesTheDefaultWrapAndResetsItsScale) {
+  Scene s;
+  ObjId a = s.newImage("a.png", 10, 10);
+  s.setFillScale(a, 0.5, 0.25);
+  s.setDefaultWrap(Wrap::Repeat, Wrap::Repeat);
+  EXPECT_EQ(s.node(a)->wrapX, Wrap::ClampToEdge);  // captured when its fill was given
+  s.setFill(a, "b.png");
+  EXPECT_EQ(s.image(a), "b.png");
+  EXPECT_EQ(s.fillScaleX(a), 1);
+  EXPECT_EQ(s.node(a)->wrapX, Wrap::Repeat);
+  s.setDefaultWrap(Wrap::ClampToEdge, Wrap::ClampToEdge);
+  EXPECT_EQ(s.node(a)->wrapY, Wrap::Repeat);
+}
+
+TEST(PlatformScene, HitTestFindsVisibleListenersFrontToBack) {
+  Scene s;
+  auto listen = [&](ObjId id) { s.addTouchListener(id, [](const TouchEvent&) { return false; }); };
+  ObjId back = s.newImage("a.png", 100, 100);
+  ObjId g = s.newGroup();
+  ObjId mirrored = s.newImage("a.png", 20, 20, g);
+  ObjId front = s.newImage("a.png", 40, 40);
+  ObjId deaf = s.newImage("a.png", 100, 100);  // no listener
+  for (ObjId id : {back, mirrored, front}) s.setPosition(id, 50, 50);
+  s.setPosition(deaf, 50, 50);
+  s.scale(mirrored, -2, 1);  // 40 wide, mirrored
+  for (ObjId id : {back, mirrored, front}) listen(id);
+
+  EXPECT_EQ(s.hitTest(50, 50, false), (std::vector<ObjId>{front, mirrored, back}));
+  EXPECT_EQ(s.hitTest(31, 50, false), (std::vector<ObjId>{front, mirrored, back}));
+  EXPECT_EQ(s.hitTest(50, 39, false), (std::vector<ObjId>{front, back}));  // mirrored is 20 high
+  EXPECT_EQ(s.hitTest(5, 5, false), (std::vector<ObjId>{back}));
+  EXPECT_TRUE(s.hitTest(50, 50, true).empty());  // nobody listens for taps
+
+  s.setVisible(g, false);  // a hidden group hides its children
+  EXPECT_EQ(s.hitTest(50, 50, false), (std::vector<ObjId>{front, back}));
+  s.setVisible(front, false);
+  EXPECT_EQ(s.hitTest(50, 50, false), (std::vector<ObjId>{back}));
+}
+
+TEST(PlatformScene, LetterBoxNumbers) {
+  struct Case {
+    int w, h;
+    double scale, contentW, contentH, sidemargin;
+  } cases[] = {
+      {480, 320, 1, 480, 320, 0},
+      {570, 320, 1, 570, 320, 45},
+      {1920, 1080, 3.375, 1920 / 3.375, 320, (1920 / 3.375 - 480) / 2},
+      {1440, 960, 3, 480, 320, 0},
+      {960, 960, 2, 480, 480, 0},  // bands above and below
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h);
+    Scene s;
+    s.setWindowSize(c.w, c.h);
+    EXPECT_DOUBLE_EQ(s.contentScale(), c.scale);
+    EXPECT_DOUBLE_EQ(s.actualContentWidth(), c.contentW);
+    EXPECT_DOUBLE_EQ(s.actualContentHeight(), c.contentH);
+    EXPECT_DOUBLE_EQ((s.actualContentWidth() - 480) / 2, c.sidemargin);
+  }
+}
+
+}  // namespace
+}  // namespace plat
