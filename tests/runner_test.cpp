@@ -1,0 +1,104 @@
+// The game binary's headless runner, used as a new user would from the README.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/runner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  int status;
+  std::string out, err;
+};
+
+Result run(std::vector<std::string> args) {
+  args.insert(args.begin(), "grumbletusk");
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  const int status = core::runMain(static_cast<int>(argv.size()), argv.data());
+  Result r{status, ::testing::internal::GetCapturedStdout(), ::testing::internal::GetCapturedStderr()};
+  return r;
+}
+
+std::string writeFile(const std::string& name, const std::string& text) {
+  const fs::path p = fs::temp_directory_path() / name;
+  std::ofstream(p) << text;
+  return p.string();
+}
+
+TEST(Runner, ThirtyFramesDumpOneJsonLineAndExitZero) {
+  const Result r = run({"--headless", "--frames", "30", "--dump", "30"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::istringstream lines(r.out);
+  std::string line;
+  std::vector<nlohmann::json> dumps;
+  while (std::getline(lines, line)) dumps.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(dumps.size(), 1u);
+  EXPECT_EQ(dumps[0]["frame"], 30);
+  EXPECT_EQ(dumps[0]["gamestate"], -1);
+  EXPECT_TRUE(dumps[0]["objects"].contains("player1"));
+}
+
+TEST(Runner, ScriptedClicksReachPlayAndDumpsFollowTheFrames) {
+  const std::string input = writeFile("grumbletusk-runner-input.txt",
+                                      "# title -> world select -> world 1 -> level 1\n"
+                                      "2 touch began 380 280\n2 touch ended 380 280\n"
+                                      "4 touch began 120 180\n4 touch ended 120 180\n"
+                                      "6 touch began 80 100\n6 touch ended 80 100\n");
+  const Result r = run({"--headless", "--frames", "8", "--input", input, "--dump", "3,5,7-8"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::istringstream lines(r.out);
+  std::string line;
+  std::vector<int> frames, states;
+  while (std::getline(lines, line)) {
+    auto d = nlohmann::json::parse(line);
+    frames.push_back(d["frame"]);
+    states.push_back(d["gamestate"]);
+  }
+  EXPECT_EQ(frames, (std::vector<int>{3, 5, 7, 8}));
+  EXPECT_EQ(states, (std::vector<int>{-2, -3, 0, 0}));
+}
+
+TEST(Runner, BadInputAndUnknownFlagsStopBeforeTheFirstFrame) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const std::string bad = writeFile("grumbletusk-bad-input.txt", "1 key down a\n2 touch began 10\n");
+  const Case cases[] = {
+      {{"--headless", "--frames", "5", "--input", bad}, "input line 2"},
+      {{"--headless", "--frames", "5", "--sparkle"}, "--sparkle"},
+      {{"--headless", "--frames", "x"}, "--frames"},
+      {{"--headless", "--frames", "5", "--window", "570by320"}, "--window"},
+      {{"--headless", "--frames", "5", "--dump", "1-"}, "--dump"},
+  };
+  for (const Case& c : cases) {
+    const Result r = run(c.args);
+    EXPECT_EQ(r.status, 2) << c.message;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "") << c.message;
+  }
+}
+
+TEST(Runner, ScreenshotIsWritten) {
+  const fs::path png = fs::temp_directory_path() / "grumbletusk-runner-shot.png";
+  fs::remove(png);
+  const Result r = run({"--headless", "--frames", "3", "--screenshot", "3:" + png.string(), "--window", "570x320"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(fs::exists(png));
+  EXPECT_GT(fs::file_size(png), 1000u);
+}
+
+}  // namespace
