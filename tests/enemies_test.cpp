@@ -111,8 +111,15 @@ TEST(EnemyMovement, HovererKeepsItsHeightWhileItPatrols) {
   LevelLayout L = floorLevel();
   (*L.enemySlots)[0] = placed(54, 40, 400, 100, core::lookPterodactyl, core::flyHover, -1);
   (*L.enemySlots)[1] = placed(34.5, 25, 450, 60, core::lookWasp, core::flyHover, 0.01);  // almost still
+  // Lava creeping by 0.0001 a frame is moved by position only and never turns.
+  (*L.enemySlots)[2] = placed(514, 136, 300, 300, core::lookFire, core::flyWalk, -0.0001, 10000,
+                              levels::bodyStaticSensor);
   enter(h, L);
+  h->player1.health = 1000;  // he stands in the lava
   h.frames(60);
+  EXPECT_LT(h->enemies[2].way, 0);
+  EXPECT_EQ(h->scene.xScale(h->enemies[2].sprite), 1);
+  EXPECT_NEAR(ex(h, 3), 300 - 60 * 0.0001, 1e-9);
   EXPECT_NEAR(ey(h, 1), 100, 1e-3);
   EXPECT_NEAR(ex(h, 1), 340, 1e-3);
   EXPECT_NEAR(ey(h, 2), 60, 1e-3);
