@@ -82,6 +82,20 @@ void Harness::click(double x, double y) {
   touch("began", x, y);
   touch("ended", x, y);
 }
+void Harness::enterLevel(int n, bool firstFrame) {
+  frames(1);
+  game_->removeLevelScreen();
+  game_->clearscreenmain();
+  game_->gamestate = statePlaying;
+  game_->levelloaded = 0;
+  game_->currentlevel = n;
+  if (firstFrame) {
+    frames(1);
+  } else {
+    game_->levelLoad1function();
+  }
+}
+
 bool Harness::screenshot(const std::string& png) { return app_->saveScreenshot(png); }
 
 namespace {

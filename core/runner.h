@@ -43,6 +43,10 @@ class Harness {
   void system(const std::string& type);
   // A full touch (began + ended) at a point, for buttons.
   void click(double x, double y);
+  // Past the title frame and into play on level n, as a level button leaves
+  // the game (level buttons gone, menus cleared); then the level start alone,
+  // or with firstFrame the whole first frame of play.
+  void enterLevel(int n, bool firstFrame = true);
 
   // The game's dump, with the effects played in the last frame.
   nlohmann::json dump() const {

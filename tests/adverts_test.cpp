@@ -11,15 +11,6 @@ namespace {
 
 using core::Harness;
 
-void startLevel(Harness& h, int n) {
-  h.frames(1);
-  h->removeLevelScreen();
-  h->clearscreenmain();
-  h->gamestate = core::statePlaying;
-  h->levelloaded = 0;
-  h->currentlevel = n;
-  h.frames(1);
-}
 
 // Plays until the service has both units ready again.
 void untilLoaded(Harness& h) {
@@ -55,7 +46,7 @@ void hitByEnemy(Harness& h) {
 
 TEST(Adverts, InterstitialsAtDeathsAreSpacedByTheCount) {
   Harness h;
-  startLevel(h, 1);
+  h.enterLevel(1);
   untilLoaded(h);
 
   // The first death of a run: 5 becomes 6, above 4.
@@ -84,7 +75,7 @@ TEST(Adverts, InterstitialsAtDeathsAreSpacedByTheCount) {
 
 TEST(Adverts, BannerAtADeathStaysWhileSinkingAndGoesOnTheSecondFrameOfTheNewAttempt) {
   Harness h;
-  startLevel(h, 1);
+  h.enterLevel(1);
   untilLoaded(h);
   h->addiedtimes = 0;  // too few for an interstitial
   fall(h);
@@ -107,7 +98,7 @@ TEST(Adverts, BannerAtADeathStaysWhileSinkingAndGoesOnTheSecondFrameOfTheNewAtte
 
 TEST(Adverts, NeitherUnitLoadedAtADeathHidesPauseAndRequestsBoth) {
   Harness h;
-  startLevel(h, 1);
+  h.enterLevel(1);
   ASSERT_FALSE(h->adverts.isLoaded("interstitial"));
   const size_t before = h->adverts.log().size();
   fall(h);
@@ -122,7 +113,7 @@ TEST(Adverts, EndOfStageShowsAnAdvertAndKeepsTheCount) {
   // Interstitial: the count is left as it was.
   {
     Harness h;
-    startLevel(h, 1);
+    h.enterLevel(1);
     untilLoaded(h);
     h->addiedtimes = 3;
     h->scene.setPosition(h->player1.sprite, h->scene.x(h->cave1), h->scene.y(h->cave1));
@@ -136,7 +127,7 @@ TEST(Adverts, EndOfStageShowsAnAdvertAndKeepsTheCount) {
   // Banner: up on the last stage-complete frame, gone on the next.
   {
     Harness h;
-    startLevel(h, 1);
+    h.enterLevel(1);
     untilLoaded(h);
     h->scene.setPosition(h->player1.sprite, h->scene.x(h->cave1), h->scene.y(h->cave1));
     h.frames(1);
@@ -163,7 +154,7 @@ TEST(Adverts, TheProviderNameIsTheOnlyLinePrinted) {
   ::testing::internal::CaptureStderr();
   {
     Harness h;
-    startLevel(h, 1);
+    h.enterLevel(1);
     untilLoaded(h);
     fall(h);
     untilRelaid(h);
@@ -174,7 +165,7 @@ TEST(Adverts, TheProviderNameIsTheOnlyLinePrinted) {
 
 TEST(Adverts, SwitchedOffTheGameRunsUnchangedWithoutAdverts) {
   Harness h({.adverts = false});
-  startLevel(h, 1);
+  h.enterLevel(1);
   h.frames(30);
   fall(h);
   untilRelaid(h);
@@ -185,7 +176,7 @@ TEST(Adverts, SwitchedOffTheGameRunsUnchangedWithoutAdverts) {
 
 TEST(Adverts, Screenshots) {
   Harness h;
-  startLevel(h, 1);
+  h.enterLevel(1);
   untilLoaded(h);
   h->adverts.showBanner(0);
   h.frames(1, true);

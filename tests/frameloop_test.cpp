@@ -15,16 +15,6 @@ using core::Harness;
 using core::HarnessOptions;
 using plat::ObjId;
 
-// Into play on level n as a level button would, and through its first frame.
-void startLevel(Harness& h, int n) {
-  h.frames(1);
-  h->removeLevelScreen();
-  h->clearscreenmain();
-  h->gamestate = core::statePlaying;
-  h->levelloaded = 0;
-  h->currentlevel = n;
-  h.frames(1);
-}
 
 int count(const std::vector<std::string>& v, const std::string& s) {
   return static_cast<int>(std::count(v.begin(), v.end(), s));
@@ -54,7 +44,7 @@ TEST(StageComplete, LastsHundredAndOneFramesAndReturnsToTheLevelsWorld) {
   };
   for (const Case c : {Case{10, -3}, Case{11, -4}, Case{20, -4}, Case{21, -5}, Case{30, -5}}) {
     Harness h;
-    startLevel(h, 1);
+    h.enterLevel(1);
     h->currentlevel = c.level;
     h->scene.setX(h->titleImage, 600);
     h->stagecompletetimer = 100;
@@ -78,7 +68,7 @@ TEST(StageComplete, LastsHundredAndOneFramesAndReturnsToTheLevelsWorld) {
 
 TEST(Rebinding, CountdownDigitsAndTimeOut) {
   Harness h({.store = {{"z", 1.0}}});
-  startLevel(h, 1);
+  h.enterLevel(1);
   h->gamestate = core::statePaused;
   h.frames(1);
   h->gamestate = core::stateBindLeft;
@@ -120,7 +110,7 @@ int framesUntilRelaid(Harness& h) {
 
 TEST(Death, DeadAtTwoHundredIsLaidOutAgainOnFrame113) {
   Harness h;
-  startLevel(h, 1);
+  h.enterLevel(1);
   h->scene.setY(h->player1.sprite, 200);
   h->player1.health = 0;
   h.frames(1);
@@ -135,7 +125,7 @@ TEST(Death, DeadAtTwoHundredIsLaidOutAgainOnFrame113) {
 
 TEST(Death, FallFirstSeenAt505IsLaidOutAgainOnFrame52) {
   Harness h;
-  startLevel(h, 1);
+  h.enterLevel(1);
   h->scene.setY(h->player1.sprite, 505);
   h.frames(1);
   EXPECT_EQ(h->player1.health, -10);
@@ -149,7 +139,7 @@ TEST(Music, StartsOnThePlayingFrameAndStopsOnPauseDeathAndStageEnd) {
   Harness h;
   h.frames(1);
   EXPECT_TRUE(h.dump()["music"].is_null());  // no music outside play
-  startLevel(h, 1);
+  h.enterLevel(1);
   EXPECT_EQ(h.dump()["music"], "music/outdoor.mp3");
   EXPECT_EQ(h->musicon, 1);
 
@@ -167,7 +157,7 @@ TEST(Music, StartsOnThePlayingFrameAndStopsOnPauseDeathAndStageEnd) {
 
 TEST(Music, TrackZeroPlaysNothingAndStoppingItDoesNothing) {
   Harness h;
-  startLevel(h, 1);
+  h.enterLevel(1);
   h->stopmusics();
   h->musictrack = 0;
   h.frames(1);

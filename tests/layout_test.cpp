@@ -16,16 +16,6 @@ using core::Harness;
 using nlohmann::json;
 using plat::ObjId;
 
-// Into play on level n as a level button leaves it, then the level start
-// alone (no game step yet).
-void layOut(Harness& h, int n) {
-  h.frames(1);
-  h->removeLevelScreen();
-  h->clearscreenmain();
-  h->gamestate = core::statePlaying;
-  h->currentlevel = n;
-  h->levelLoad1function();
-}
 
 double num(const json& o, const char* k) { return o[k].get<double>(); }
 
@@ -43,7 +33,7 @@ TEST_P(EveryBuiltLevel, IsLaidOutAsItsRecordSays) {
   const levels::LevelLayout* L = levels::levelRecord(n);
   ASSERT_NE(L, nullptr);
   Harness h;
-  layOut(h, n);
+  h.enterLevel(n, false);
   const json d = h.dump();
   const std::string lv = "level " + std::to_string(n);
 
@@ -154,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, EveryBuiltLevel, ::testing::Values(1, 2, 3, 4, 
 
 TEST(LevelStart, DrawingOrderOfPlay) {
   Harness h;
-  layOut(h, 1);
+  h.enterLevel(1, false);
   const json d = h.dump();
   auto order = d["order"].get<std::vector<std::string>>();
   // The hidden menu objects lie between the splashes and the ground blocks.
@@ -223,7 +213,7 @@ json worldOf(const json& d) {
 
 TEST(LevelStart, RestartAfterDeathGivesTheSameWorld) {
   Harness h;
-  layOut(h, 1);
+  h.enterLevel(1, false);
   const json first = worldOf(h.dump());
   h.frames(40);
   // Eat meat, kill an enemy, then die.
@@ -242,7 +232,7 @@ TEST(LevelStart, RestartAfterDeathGivesTheSameWorld) {
 
 TEST(LevelStart, VerticalScrollingAndHungerDoNotCarryOver) {
   Harness h;
-  layOut(h, 1);
+  h.enterLevel(1, false);
   levels::LevelLayout up = *levels::levelRecord(1);
   up.moveEverythingUpDown1 = 1;
   up.energyBarOn = 0;
@@ -260,7 +250,7 @@ TEST(LevelStart, VerticalScrollingAndHungerDoNotCarryOver) {
 
 TEST(LevelStart, MeatKeepsTheOutlineOfTheFirstStart) {
   Harness h;
-  layOut(h, 1);
+  h.enterLevel(1, false);
   // Items the first level placed got 26 x 26 sensors; the others 16 x 16.
   // A later start of any level adds no body and changes none.
   auto meatBodies = [&] {
