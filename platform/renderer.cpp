@@ -32,8 +32,11 @@ Renderer::Renderer(SDL_Renderer* renderer, std::string dataDir, std::string font
 
 Renderer::~Renderer() {
   for (auto& [k, t] : texts_) SDL_DestroyTexture(t.tex);
-  for (auto& [f, t] : images_)
-    if (t) SDL_DestroyTexture(t);
+  for (auto& [f, pic] : images_) {
+    for (SDL_Texture* t : pic.tex)
+      if (t) SDL_DestroyTexture(t);
+    SDL_FreeSurface(pic.surface);
+  }
   for (auto& [px, f] : fonts_) TTF_CloseFont(f);
   if (target_) SDL_DestroyTexture(target_);
   if (ttf_) TTF_Quit();
@@ -70,17 +73,50 @@ std::string Renderer::findFont() {
   return cached;
 }
 
-SDL_Texture* Renderer::image(const std::string& file) {
+SDL_Texture* Renderer::image(const std::string& file, int flip, bool* opaque) {
   auto it = images_.find(file);
-  if (it != images_.end()) return it->second;
-  SDL_Texture* tex = nullptr;
-  if (SDL_Surface* s = IMG_Load(joinPath(dataDir_, file).c_str())) {
-    tex = SDL_CreateTextureFromSurface(r_, s);
-    SDL_FreeSurface(s);
-    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  if (it == images_.end()) {
+    Picture pic;
+    if (SDL_Surface* s = IMG_Load(joinPath(dataDir_, file).c_str())) {
+      pic.surface = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(s);
+    }
+    if (pic.surface) {
+      pic.opaque = true;
+      for (int y = 0; y < pic.surface->h && pic.opaque; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pic.surface->pixels) + y * pic.surface->pitch);
+        for (int x = 0; x < pic.surface->w; ++x)
+          if ((row[x] >> 24) != 0xff) {
+            pic.opaque = false;
+            break;
+          }
+      }
+    }
+    if (!pic.surface) std::fprintf(stderr, "warning: could not load image %s: %s\n", file.c_str(), IMG_GetError());
+    it = images_.emplace(file, pic).first;
   }
-  if (!tex) std::fprintf(stderr, "warning: could not load image %s: %s\n", file.c_str(), IMG_GetError());
-  images_[file] = tex;
+  Picture& pic = it->second;
+  if (!pic.surface) return nullptr;
+  if (opaque) *opaque = pic.opaque;
+  flip &= 3;
+  if (pic.tex[flip]) return pic.tex[flip];
+  SDL_Surface* src = pic.surface;
+  SDL_Surface* mirrored = nullptr;
+  if (flip) {
+    mirrored = SDL_CreateRGBSurfaceWithFormat(0, src->w, src->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!mirrored) return nullptr;
+    for (int y = 0; y < src->h; ++y) {
+      int sy = (flip & SDL_FLIP_VERTICAL) ? src->h - 1 - y : y;
+      auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + sy * src->pitch);
+      auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(mirrored->pixels) + y * mirrored->pitch);
+      for (int x = 0; x < src->w; ++x) out[x] = in[(flip & SDL_FLIP_HORIZONTAL) ? src->w - 1 - x : x];
+    }
+    src = mirrored;
+  }
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, src);
+  if (mirrored) SDL_FreeSurface(mirrored);
+  if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  pic.tex[flip] = tex;
   return tex;
 }
 
@@ -139,6 +175,13 @@ void Renderer::collect(const Scene& scene, ObjId id, double ox, double oy, doubl
   out.push_back({n, ox + n->x, oy + n->y, a});
 }
 
+void Renderer::prepare(SDL_Texture* tex, bool opaque, double alpha) {
+  std::uint8_t a = toByte(alpha);
+  SDL_SetTextureAlphaMod(tex, a);
+  // Blending costs the software renderer several times a plain copy.
+  SDL_SetTextureBlendMode(tex, opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
 void Renderer::drawSprite(const Item& it, const View& v) {
   const Node& n = *it.node;
   if (n.image.empty()) return;
@@ -149,21 +192,26 @@ void Renderer::drawSprite(const Item& it, const View& v) {
   double reach = (n.rotation == 0 ? 0.5 : 0.71) * std::max(w, h) *
                  std::max({1.0, std::abs(n.fillScaleX), std::abs(n.fillScaleY)});
   if (cx + reach < 0 || cx - reach > v.w || cy + reach < 0 || cy - reach > v.h) return;
-  SDL_Texture* tex = image(n.image);
-  if (!tex) return;
-  SDL_SetTextureAlphaMod(tex, toByte(it.alpha));
   int flip = (n.xScale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (n.yScale < 0 ? SDL_FLIP_VERTICAL : 0);
-  auto sflip = static_cast<SDL_RendererFlip>(flip);
-
   double tw = w * std::abs(n.fillScaleX), th = h * std::abs(n.fillScaleY);
-  bool repeatX = n.wrapX == Wrap::Repeat, repeatY = n.wrapY == Wrap::Repeat;
   bool plain = tw == w && th == h;
-  if (plain || n.rotation != 0 || tw <= 0 || th <= 0) {
-    // One picture, rotated about the centre. (Tiling and clipping are not
-    // done for rotated objects.)
+
+  if (n.rotation != 0 || tw <= 0 || th <= 0) {
+    // One picture, rotated about the centre (no tiling or clipping when rotated).
+    SDL_Texture* tex = image(n.image);
+    if (!tex) return;
+    prepare(tex, false, it.alpha);  // the corners of a rotated copy are see-through
     SDL_FRect dst{float(cx - tw / 2), float(cy - th / 2), float(tw), float(th)};
-    if (plain) dst = {float(cx - w / 2), float(cy - h / 2), float(w), float(h)};
-    SDL_RenderCopyExF(r_, tex, nullptr, &dst, n.rotation, nullptr, sflip);
+    SDL_RenderCopyExF(r_, tex, nullptr, &dst, n.rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return;
+  }
+  bool opaque = false;
+  SDL_Texture* tex = image(n.image, flip, &opaque);  // already mirrored
+  if (!tex) return;
+  prepare(tex, opaque, it.alpha);
+  if (plain) {
+    SDL_FRect dst{float(cx - w / 2), float(cy - h / 2), float(w), float(h)};
+    SDL_RenderCopyF(r_, tex, nullptr, &dst);
     return;
   }
 
@@ -183,28 +231,26 @@ void Renderer::drawSprite(const Item& it, const View& v) {
     k1 = long(std::ceil((b - c) / t - 0.5));
   };
   long kx0, kx1, ky0, ky1;
-  range(repeatX, ax, bx, cx, tw, kx0, kx1);
-  range(repeatY, ay, by, cy, th, ky0, ky1);
+  range(n.wrapX == Wrap::Repeat, ax, bx, cx, tw, kx0, kx1);
+  range(n.wrapY == Wrap::Repeat, ay, by, cy, th, ky0, ky1);
   if ((kx1 - kx0 + 1) * (ky1 - ky0 + 1) > 20000) return;  // sub-pixel tiles: nothing to see
   for (long ky = ky0; ky <= ky1; ++ky) {
     double ty0 = cy + (ky - 0.5) * th, ty1 = ty0 + th;
     double y0 = std::max(ty0, ay), y1 = std::min(ty1, by);
     if (y0 >= y1) continue;
     double fy0 = (y0 - ty0) / th, fy1 = (y1 - ty0) / th;
-    if (flip & SDL_FLIP_VERTICAL) std::tie(fy0, fy1) = std::pair(1 - fy1, 1 - fy0);
     for (long kx = kx0; kx <= kx1; ++kx) {
       double tx0 = cx + (kx - 0.5) * tw, tx1 = tx0 + tw;
       double x0 = std::max(tx0, ax), x1 = std::min(tx1, bx);
       if (x0 >= x1) continue;
       double fx0 = (x0 - tx0) / tw, fx1 = (x1 - tx0) / tw;
-      if (flip & SDL_FLIP_HORIZONTAL) std::tie(fx0, fx1) = std::pair(1 - fx1, 1 - fx0);
       SDL_Rect src;
       src.x = int(std::floor(fx0 * iw + 1e-6));
       src.y = int(std::floor(fy0 * ih + 1e-6));
       src.w = std::max(1, int(std::ceil(fx1 * iw - 1e-6)) - src.x);
       src.h = std::max(1, int(std::ceil(fy1 * ih - 1e-6)) - src.y);
       SDL_FRect dst{float(x0), float(y0), float(x1 - x0), float(y1 - y0)};
-      SDL_RenderCopyExF(r_, tex, &src, &dst, 0, nullptr, sflip);
+      SDL_RenderCopyF(r_, tex, &src, &dst);
     }
   }
 }
@@ -224,7 +270,10 @@ void Renderer::drawString(const std::string& s, double size, SDL_Color c, double
   if (x > v.w || y > v.h || x + t->w < 0 || y + t->h < 0) return;
   SDL_SetTextureAlphaMod(t->tex, toByte(alpha));
   SDL_FRect dst{float(x), float(y), float(t->w), float(t->h)};
-  SDL_RenderCopyExF(r_, t->tex, nullptr, &dst, rotation, nullptr, SDL_FLIP_NONE);
+  if (rotation == 0)
+    SDL_RenderCopyF(r_, t->tex, nullptr, &dst);
+  else
+    SDL_RenderCopyExF(r_, t->tex, nullptr, &dst, rotation, nullptr, SDL_FLIP_NONE);
 }
 
 void Renderer::drawText(const Item& it, const View& v) {
@@ -302,9 +351,11 @@ void Renderer::draw(const Scene& scene, const Adverts& adverts) {
     View pts{1, ox, oy, double(tw), double(th)};
     for (size_t i = 0; i < firstText; ++i) drawSprite(items[i], pts);
     SDL_SetRenderTarget(r_, nullptr);
-    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-    SDL_RenderClear(r_);
     SDL_FRect dst{0, 0, float(tw * scale), float(th * scale)};
+    if (dst.w < W || dst.h < H) {
+      SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+      SDL_RenderClear(r_);
+    }
     SDL_RenderCopyF(r_, target_, nullptr, &dst);
     directFrom = firstText;
   } else {

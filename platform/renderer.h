@@ -58,7 +58,12 @@ class Renderer {
   void drawString(const std::string& s, double size, SDL_Color c, double left, double top, double boxW,
                   double alpha, double rotation, const View& v, bool centred);
   void drawAdverts(const Adverts& adverts, const View& v);
-  SDL_Texture* image(const std::string& file);
+  // The picture, mirrored as asked (flip: SDL_RendererFlip bits). Mirrored
+  // copies are made once, so unrotated sprites never need a CopyEx, which the
+  // software renderer does slowly.
+  SDL_Texture* image(const std::string& file, int flip = 0, bool* opaque = nullptr);
+  // Sets the texture's alpha and picks plain copying where nothing shows through.
+  void prepare(SDL_Texture* tex, bool opaque, double alpha);
   TTF_Font* font(int pixelSize);
   const TextTex* textTexture(const std::string& s, int px, SDL_Color c, int wrapPx);
 
@@ -68,7 +73,12 @@ class Renderer {
   bool fontWarned_ = false;
   SDL_Texture* target_ = nullptr;
   int targetW_ = 0, targetH_ = 0;
-  std::unordered_map<std::string, SDL_Texture*> images_;  // nullptr: missing (warned once)
+  struct Picture {
+    SDL_Surface* surface = nullptr;  // ARGB8888, kept to make mirrored copies
+    SDL_Texture* tex[4] = {nullptr, nullptr, nullptr, nullptr};  // by flip bits
+    bool opaque = false;  // no pixel with alpha below 255: copied without blending
+  };
+  std::unordered_map<std::string, Picture> images_;  // no surface: missing (warned once)
   std::map<int, TTF_Font*> fonts_;
   std::map<TextKey, TextTex> texts_;
   int frame_ = 0;
