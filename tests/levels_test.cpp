@@ -603,13 +603,7 @@ TEST(LevelRecords, HighestClimbsCanBeJumpedInTheGame) {
     core::HarnessOptions opts;
     opts.store = {{"a", 31.0}};
     core::Harness h(opts);
-    h.frames(1);
-    h->removeTitleScreen();
-    h->clearscreenmain();
-    h->currentlevel = c.level;
-    h->gamestate = core::statePlaying;
-    h->levelloaded = 0;
-    h.frames(1);
+    h.enterLevel(c.level);
     core::Game& g = h.game();
     for (core::Enemy& e : g.enemies) g.scene.setPosition(e.sprite, -2599, 3000);  // nobody in the way
 
@@ -652,12 +646,13 @@ TEST(LevelRecords, FirstFrameOfEachLevelPlacesTheRecord) {
     core::HarnessOptions opts;
     opts.store = {{"a", 31.0}};
     core::Harness h(opts);
+    // As Harness::enterLevel, but the first frame of play is drawn.
     h.frames(1);
-    h->removeTitleScreen();  // as the way through the menus leaves the screen
+    h->removeLevelScreen();
     h->clearscreenmain();
-    h->currentlevel = n;
     h->gamestate = core::statePlaying;
     h->levelloaded = 0;
+    h->currentlevel = n;
     h.frames(1, true);
     h.screenshot(std::string(GRUMBLETUSK_SOURCE_DIR) + "/build/level" + std::to_string(n) + "_start.png");
     ASSERT_EQ(h->levelloaded, 1);
