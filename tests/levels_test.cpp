@@ -369,7 +369,7 @@ TEST(LevelRecords, WalkersStandOnBlocksAndHoverersFlyOverTheLevel) {
   }
 }
 
-// The statements of each level's own paragraph beyond the table.
+// What each level is built around, beyond its table of figures.
 TEST(LevelRecords, NamedFeaturesOfLevelsTwoToFour) {
   auto blockWithTop = [](const LevelLayout& L, double top) -> Box {
     for (const Box& b : boxes(L))
