@@ -338,9 +338,12 @@ def bg_mountains():
     x = np.arange(BW)
     far = ridge(BW, 10, [(2, 1.0), (3, 0.5), (7, 0.25), (13, 0.1)], 190, 38)
     fill_below(img, far, "9cb8d8", "c8dcf0")
-    # snow caps on the far range
+    # snow caps on the far range, thinning to nothing at the snow line so a
+    # hump that only just pokes above it gets no cap (a full-depth cap there
+    # was a lone white block)
     ys = np.arange(BH)[:, None]
-    snow = (ys >= np.round(far)[None, :]) & (ys < np.round(far)[None, :] + 6) & (far[None, :] < 168)
+    depth = np.clip(np.round((168 - far) * 0.4), 0, 6)
+    snow = (ys >= np.round(far)[None, :]) & (ys < np.round(far)[None, :] + depth[None, :])
     img[snow] = hexc("f4f8ff")
     mid = ridge(BW, 11, [(3, 1.0), (5, 0.45), (11, 0.2)], 245, 22)
     fill_below(img, mid, "6a9a6a", "8aba7a")

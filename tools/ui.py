@@ -184,6 +184,33 @@ def world_title(k):
     return img
 
 
+SLATE = hexc("2e343a")
+
+
+def keys_panel(pressed):
+    """100 x 75 points: a stone frame three points wide around an even slate
+    from (3, 3) to (96, 71); pressed is darker with a deeper inner shadow."""
+    w, h = 100, 75
+    img = tablet(w, h, 71, pressed, radius=5)
+    x0, y0, x1, y1 = 3, 3, w - 3, h - 3          # slate rows y0..y1-1, columns x0..x1-1
+    corners = [img[y, x].copy() for y, x in ((y0, x0), (y0, x1 - 1), (y1 - 1, x0), (y1 - 1, x1 - 1))]
+    face = img[y0:y1, x0:x1]
+    face[...] = SLATE if not pressed else hexc("1f2428")
+    # sunk into the stone: a dark lip along the top and left, a faint light
+    # one along the bottom and right, all clear of where the text goes
+    lip = 2 if pressed else 1
+    dark = hexc("161a1e") if not pressed else hexc("0e1114")
+    light = hexc("4a525a") if not pressed else hexc("30363c")
+    face[-1:, :] = light
+    face[:, -1:] = light
+    face[:lip, :] = dark
+    face[:, :lip] = dark
+    # leave the frame's stone in the four corners so the slate looks rounded
+    for (y, x), c in zip(((y0, x0), (y0, x1 - 1), (y1 - 1, x0), (y1 - 1, x1 - 1)), corners):
+        img[y, x] = c
+    return img
+
+
 def make_buttons():
     specs = [
         ("playButton", "playButtonPress1", 100, 50, "PLAY", None),
@@ -205,17 +232,16 @@ def make_buttons():
         save(button(50, 50, str(k), False, 50 + k, label_scale=0.5), "level%dbutton" % k, (50, 50))
         save(button(50, 50, str(k), True, 50 + k, label_scale=0.5), "level%dbuttonpress" % k, (50, 50))
     save(icon_button(50, 50, grid(PADLOCK), seed=61), "levellockbutton", (50, 50))
-    # the keys panel: the game writes the bindings in white over its middle,
-    # so the face is a dark inset with the caption kept to the top edge
+    # the keys panel: the game writes five lines of small white text over
+    # nearly the whole face (from 10 points in and 5 down to the far edge),
+    # so the face is one plain dark slate inside a thin stone frame, no label
     S = UI_SCALE
     for name, pressed in (("keys1button", False), ("keys1button2", True)):
-        t = tablet(100, 75, 71, pressed)
-        inset = tablet(84, 50, 72, True, tone=("2a2420", "332c26", "3a322a", "433a30"), radius=3)
-        paste(t, inset, 8, 19 + (1 if pressed else 0))
-        img = upscale(t, S)
-        col = CREAM if not pressed else (215, 205, 178, 255)
-        blit_text(img, "SET KEYS", fit_size("SET KEYS", 300, 40), 200, 38 + (8 if pressed else 0), col, shadow=INK)
-        save(img, name, (100, 75))
+        panel = keys_panel(pressed)
+        # where the bindings are written must be one even colour
+        area = panel[5:71, 10:96].reshape(-1, 4)
+        assert (area == area[0]).all(), name + ": the text area is not plain"
+        save(upscale(panel, S), name, (100, 75))
     save(icon_button(32, 32, grid(PAUSE_BARS, width=10), seed=73), "pause1button", (32, 32))
     save(icon_button(32, 32, grid(PLAY_TRI), seed=73), "unpause1button", (32, 32))
     save(icon_button(70, 70, arrow_icon(40), seed=74, ellipse=True), "right1", (70, 70))
@@ -380,7 +406,7 @@ def make_screens():
     big = upscale(img, FS)
     gradient_text(big, "STAGE", 72, SW * FS / 2, 60 * FS, hexc("ffffff"), hexc("ffd27a"), INK, (40, 20, 10, 160))
     gradient_text(big, "COMPLETE", 72, SW * FS / 2, 112 * FS, hexc("ffffff"), hexc("ffd27a"), INK, (40, 20, 10, 160))
-    figure(big, hero("tuck", "up"), 220 * FS, 170 * FS, k=FS * 2)
+    figure(big, hero("tuck", "jump", back_arm=True), 220 * FS, 170 * FS, k=FS * 2)
     meat = scenes.make_meat_img()
     figure(big, meat, 170 * FS, 230 * FS, k=FS)
     figure(big, meat, 286 * FS, 236 * FS, k=FS)
@@ -428,7 +454,7 @@ def make_screens():
     paste(img, upscale(hut(70, 50, 7), 2), 40, 160)
     ground_band(img, 258)
     figure(img, campfire(), 300, 214)
-    figure(img, hero("tuck", "up"), 200, 180)
+    figure(img, hero("tuck", "jump", back_arm=True), 200, 180)
     figure(img, mirror(woman()), 360, 180)
     kid = mirror(sprites.hero("stand", "down"))
     paste(img, kid, 410, 219)
