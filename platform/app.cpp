@@ -46,7 +46,7 @@ struct App::Impl {
   bool eventsUp = false, videoUp = false, padsUp = false;
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  SDL_Surface* surface = nullptr;  // headless picture
+  SDL_Surface* surface = nullptr;  // headless: the window's picture, drawn directly
   std::unique_ptr<Renderer> gfx;
   bool drawn = false;
   bool fullscreen = false;
@@ -265,8 +265,8 @@ struct App::Impl {
   }
 
   void render() {
-    if (!renderer) return;
-    if (!gfx) gfx = std::make_unique<Renderer>(renderer, app.cfg_.dataDir, app.cfg_.fontFile);
+    if (!renderer && !surface) return;
+    if (!gfx) gfx = std::make_unique<Renderer>(renderer, surface, app.cfg_.dataDir, app.cfg_.fontFile);
     gfx->draw(scene, adverts);
     drawn = true;
   }
@@ -299,8 +299,7 @@ App::App(const AppConfig& cfg) : cfg_(cfg) {
   if (cfg_.headless) {
     int w = std::max(1, cfg_.windowWidth), h = std::max(1, cfg_.windowHeight);
     m.surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (m.surface) m.renderer = SDL_CreateSoftwareRenderer(m.surface);
-    if (!m.renderer) std::fprintf(stderr, "warning: no offscreen renderer: %s\n", SDL_GetError());
+    if (!m.surface) std::fprintf(stderr, "warning: no offscreen picture: %s\n", SDL_GetError());
     m.scene.setWindowSize(w, h);
   } else {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
@@ -314,7 +313,7 @@ App::App(const AppConfig& cfg) : cfg_(cfg) {
     if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
     if (!m.renderer) throw std::runtime_error(std::string("could not create a renderer: ") + SDL_GetError());
     m.updateWindowSize();
-    m.gfx = std::make_unique<Renderer>(m.renderer, cfg_.dataDir, cfg_.fontFile);
+    m.gfx = std::make_unique<Renderer>(m.renderer, nullptr, cfg_.dataDir, cfg_.fontFile);
   }
 }
 
@@ -382,10 +381,7 @@ void App::runFrame(bool draw) {
     }
   if (draw || !cfg_.headless) {
     m.render();
-    if (m.window)
-      SDL_RenderPresent(m.renderer);
-    else if (m.renderer)
-      SDL_RenderFlush(m.renderer);
+    if (m.window) SDL_RenderPresent(m.renderer);
   }
 }
 
@@ -412,12 +408,11 @@ void App::run() {
 
 bool App::saveScreenshot(const std::string& pngFile) {
   Impl& m = *impl_;
-  if (!m.renderer) return false;
   if (m.surface) {
     if (!m.drawn) m.render();
-    SDL_RenderFlush(m.renderer);
     return IMG_SavePNG(m.surface, pngFile.c_str()) == 0;
   }
+  if (!m.renderer) return false;
   // The back buffer is undefined after a present: draw the same scene again.
   m.render();
   int w = 0, h = 0;

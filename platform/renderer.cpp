@@ -7,12 +7,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 namespace plat {
 
 namespace {
-constexpr int kTextCacheFrames = 60;  // a text texture unused this long is dropped
+constexpr int kTextCacheFrames = 60;  // a text picture unused this long is dropped
 
 std::string joinPath(const std::string& dir, const std::string& file) {
   if (dir.empty() || (!file.empty() && file[0] == '/')) return file;
@@ -20,10 +21,97 @@ std::string joinPath(const std::string& dir, const std::string& file) {
 }
 
 std::uint8_t toByte(double a) { return std::uint8_t(std::lround(std::clamp(a, 0.0, 1.0) * 255)); }
+
+Uint32* row(SDL_Surface* s, int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch); }
+const Uint32* row(const SDL_Surface* s, int y) {
+  return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+}
+
+// Source over destination, ARGB8888; a is the source's effective alpha, 0..255.
+inline Uint32 blend(Uint32 s, Uint32 d, Uint32 a) {
+  Uint32 na = 255 - a;
+  Uint32 rb = (s & 0xff00ff) * a + (d & 0xff00ff) * na;
+  rb = ((rb + 0x800080 + ((rb >> 8) & 0xff00ff)) >> 8) & 0xff00ff;
+  Uint32 g = (s & 0xff00) * a + (d & 0xff00) * na;
+  g = ((g + 0x8000 + ((g >> 8) & 0xff00)) >> 8) & 0xff00;
+  return 0xff000000 | rb | g;
+}
+
+inline Uint32 mulAlpha(Uint32 sa, Uint32 alpha) { return (sa * alpha + 128 + ((sa * alpha + 128) >> 8)) >> 8; }
+
+// Nearest-neighbour copy of src's (u0..u1, v0..v1) onto dst's (x0..x1, y0..y1)
+// (pixel centres decide coverage), blended unless the source is opaque.
+void softCopy(const SDL_Surface* src, double u0, double v0, double u1, double v1, SDL_Surface* dst, double x0,
+              double y0, double x1, double y1, Uint32 alpha, bool opaque) {
+  if (x1 <= x0 || y1 <= y0 || alpha == 0) return;
+  int ix0 = std::max(0, int(std::ceil(x0 - 0.5))), ix1 = std::min(dst->w, int(std::ceil(x1 - 0.5)));
+  int iy0 = std::max(0, int(std::ceil(y0 - 0.5))), iy1 = std::min(dst->h, int(std::ceil(y1 - 0.5)));
+  if (ix0 >= ix1 || iy0 >= iy1) return;
+  double du = (u1 - u0) / (x1 - x0), dv = (v1 - v0) / (y1 - y0);
+  static thread_local std::vector<int> cols;
+  cols.resize(size_t(ix1 - ix0));
+  for (int x = ix0; x < ix1; ++x)
+    cols[size_t(x - ix0)] = std::clamp(int(std::floor(u0 + (x + 0.5 - x0) * du)), 0, src->w - 1);
+  bool plain = opaque && alpha == 255;
+  for (int y = iy0; y < iy1; ++y) {
+    int sy = std::clamp(int(std::floor(v0 + (y + 0.5 - y0) * dv)), 0, src->h - 1);
+    const Uint32* in = row(src, sy);
+    Uint32* out = row(dst, y) + ix0;
+    const int n = ix1 - ix0;
+    if (plain) {
+      for (int i = 0; i < n; ++i) out[i] = in[cols[size_t(i)]] | 0xff000000;
+    } else {
+      for (int i = 0; i < n; ++i) {
+        Uint32 s = in[cols[size_t(i)]];
+        Uint32 a = alpha == 255 ? (s >> 24) : mulAlpha(s >> 24, alpha);
+        if (a == 0) continue;
+        out[i] = a == 255 ? (s | 0xff000000) : blend(s, out[i], a);
+      }
+    }
+  }
+}
+
+// The same, rotated by degrees (clockwise) about the centre of dst.
+void softCopyRotated(const SDL_Surface* src, SDL_Surface* dst, const SDL_FRect& r, double degrees, int flip,
+                     Uint32 alpha) {
+  double cx = r.x + r.w / 2.0, cy = r.y + r.h / 2.0;
+  double rad = degrees * M_PI / 180, c = std::cos(rad), sn = std::sin(rad);
+  double ex = (std::abs(c) * r.w + std::abs(sn) * r.h) / 2, ey = (std::abs(sn) * r.w + std::abs(c) * r.h) / 2;
+  int ix0 = std::max(0, int(std::floor(cx - ex))), ix1 = std::min(dst->w, int(std::ceil(cx + ex)));
+  int iy0 = std::max(0, int(std::floor(cy - ey))), iy1 = std::min(dst->h, int(std::ceil(cy + ey)));
+  double su = src->w / double(r.w), sv = src->h / double(r.h);
+  for (int y = iy0; y < iy1; ++y) {
+    Uint32* out = row(dst, y);
+    double py = y + 0.5 - cy;
+    for (int x = ix0; x < ix1; ++x) {
+      double px = x + 0.5 - cx;
+      // Back into the unrotated box (y down: clockwise is the usual matrix).
+      double lx = c * px + sn * py + r.w / 2.0, ly = -sn * px + c * py + r.h / 2.0;
+      if (lx < 0 || ly < 0 || lx >= r.w || ly >= r.h) continue;
+      int u = std::min(src->w - 1, int(lx * su)), v = std::min(src->h - 1, int(ly * sv));
+      if (flip & SDL_FLIP_HORIZONTAL) u = src->w - 1 - u;
+      if (flip & SDL_FLIP_VERTICAL) v = src->h - 1 - v;
+      Uint32 s = row(src, v)[u];
+      Uint32 a = mulAlpha(s >> 24, alpha);
+      if (a) out[x] = a == 255 ? (s | 0xff000000) : blend(s, out[x], a);
+    }
+  }
+}
+
+SDL_Surface* mirrored(const SDL_Surface* src, int flip) {
+  SDL_Surface* m = SDL_CreateRGBSurfaceWithFormat(0, src->w, src->h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!m) return nullptr;
+  for (int y = 0; y < src->h; ++y) {
+    const Uint32* in = row(src, (flip & SDL_FLIP_VERTICAL) ? src->h - 1 - y : y);
+    Uint32* out = row(m, y);
+    for (int x = 0; x < src->w; ++x) out[x] = in[(flip & SDL_FLIP_HORIZONTAL) ? src->w - 1 - x : x];
+  }
+  return m;
+}
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, std::string dataDir, std::string fontFile)
-    : r_(renderer), dataDir_(std::move(dataDir)), fontFile_(std::move(fontFile)) {
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface, std::string dataDir, std::string fontFile)
+    : r_(renderer), window_(surface), dataDir_(std::move(dataDir)), fontFile_(std::move(fontFile)) {
   IMG_Init(IMG_INIT_PNG);
   ttf_ = TTF_Init() == 0;
   if (!ttf_) std::fprintf(stderr, "warning: no text rendering: %s\n", TTF_GetError());
@@ -31,14 +119,18 @@ Renderer::Renderer(SDL_Renderer* renderer, std::string dataDir, std::string font
 }
 
 Renderer::~Renderer() {
-  for (auto& [k, t] : texts_) SDL_DestroyTexture(t.tex);
-  for (auto& [f, pic] : images_) {
-    for (SDL_Texture* t : pic.tex)
-      if (t) SDL_DestroyTexture(t);
-    SDL_FreeSurface(pic.surface);
+  for (auto& [k, t] : texts_) {
+    if (t.tex) SDL_DestroyTexture(t.tex);
+    SDL_FreeSurface(t.surface);
   }
+  for (auto& [f, pic] : images_)
+    for (int i = 0; i < 4; ++i) {
+      if (pic.tex[i]) SDL_DestroyTexture(pic.tex[i]);
+      SDL_FreeSurface(pic.surface[i]);
+    }
   for (auto& [px, f] : fonts_) TTF_CloseFont(f);
   if (target_) SDL_DestroyTexture(target_);
+  SDL_FreeSurface(canvas_);
   if (ttf_) TTF_Quit();
 }
 
@@ -73,90 +165,6 @@ std::string Renderer::findFont() {
   return cached;
 }
 
-SDL_Texture* Renderer::image(const std::string& file, int flip, bool* opaque) {
-  auto it = images_.find(file);
-  if (it == images_.end()) {
-    Picture pic;
-    if (SDL_Surface* s = IMG_Load(joinPath(dataDir_, file).c_str())) {
-      pic.surface = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-      SDL_FreeSurface(s);
-    }
-    if (pic.surface) {
-      pic.opaque = true;
-      for (int y = 0; y < pic.surface->h && pic.opaque; ++y) {
-        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pic.surface->pixels) + y * pic.surface->pitch);
-        for (int x = 0; x < pic.surface->w; ++x)
-          if ((row[x] >> 24) != 0xff) {
-            pic.opaque = false;
-            break;
-          }
-      }
-    }
-    if (!pic.surface) std::fprintf(stderr, "warning: could not load image %s: %s\n", file.c_str(), IMG_GetError());
-    it = images_.emplace(file, pic).first;
-  }
-  Picture& pic = it->second;
-  if (!pic.surface) return nullptr;
-  if (opaque) *opaque = pic.opaque;
-  flip &= 3;
-  if (pic.tex[flip]) return pic.tex[flip];
-  SDL_Surface* src = pic.surface;
-  SDL_Surface* mirrored = nullptr;
-  if (flip) {
-    mirrored = SDL_CreateRGBSurfaceWithFormat(0, src->w, src->h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!mirrored) return nullptr;
-    for (int y = 0; y < src->h; ++y) {
-      int sy = (flip & SDL_FLIP_VERTICAL) ? src->h - 1 - y : y;
-      auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + sy * src->pitch);
-      auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(mirrored->pixels) + y * mirrored->pitch);
-      for (int x = 0; x < src->w; ++x) out[x] = in[(flip & SDL_FLIP_HORIZONTAL) ? src->w - 1 - x : x];
-    }
-    src = mirrored;
-  }
-  SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, src);
-  if (mirrored) SDL_FreeSurface(mirrored);
-  if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  pic.tex[flip] = tex;
-  return tex;
-}
-
-TTF_Font* Renderer::font(int px) {
-  auto it = fonts_.find(px);
-  if (it != fonts_.end()) return it->second;
-  TTF_Font* f = nullptr;
-  if (ttf_ && !fontFile_.empty()) f = TTF_OpenFont(fontFile_.c_str(), px);
-  if (!f && !fontWarned_) {
-    fontWarned_ = true;
-    std::fprintf(stderr, "warning: no font for texts (%s): %s\n", fontFile_.c_str(), TTF_GetError());
-  }
-  fonts_[px] = f;
-  return f;
-}
-
-const Renderer::TextTex* Renderer::textTexture(const std::string& s, int px, SDL_Color c, int wrapPx) {
-  std::uint32_t rgb = std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b;
-  TextKey key{s, px, rgb, wrapPx};
-  auto it = texts_.find(key);
-  if (it == texts_.end()) {
-    TTF_Font* f = font(px);
-    if (!f) return nullptr;
-    SDL_Color white{c.r, c.g, c.b, 255};
-    SDL_Surface* surf = wrapPx > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), white, Uint32(wrapPx))
-                                   : TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), white, 0);
-    TextTex t;
-    if (surf) {
-      t.tex = SDL_CreateTextureFromSurface(r_, surf);
-      t.w = surf->w;
-      t.h = surf->h;
-      SDL_FreeSurface(surf);
-      if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
-    }
-    it = texts_.emplace(key, t).first;
-  }
-  it->second.lastUsed = frame_;
-  return it->second.tex ? &it->second : nullptr;
-}
-
 void Renderer::collect(const Scene& scene, ObjId id, double ox, double oy, double alpha,
                        std::vector<Item>& out) const {
   const Node* n = scene.node(id);
@@ -175,11 +183,147 @@ void Renderer::collect(const Scene& scene, ObjId id, double ox, double oy, doubl
   out.push_back({n, ox + n->x, oy + n->y, a});
 }
 
-void Renderer::prepare(SDL_Texture* tex, bool opaque, double alpha) {
+bool Renderer::image(const std::string& file, int flip, Drawable& out) {
+  auto it = images_.find(file);
+  if (it == images_.end()) {
+    Picture pic;
+    if (SDL_Surface* s = IMG_Load(joinPath(dataDir_, file).c_str())) {
+      pic.surface[0] = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(s);
+    }
+    if (SDL_Surface* s = pic.surface[0]) {
+      pic.opaque = true;
+      for (int y = 0; y < s->h && pic.opaque; ++y)
+        for (int x = 0; x < s->w; ++x)
+          if ((row(s, y)[x] >> 24) != 0xff) {
+            pic.opaque = false;
+            break;
+          }
+    } else {
+      pic.missing = true;
+      std::fprintf(stderr, "warning: could not load image %s: %s\n", file.c_str(), IMG_GetError());
+    }
+    it = images_.emplace(file, pic).first;
+  }
+  Picture& pic = it->second;
+  if (pic.missing) return false;
+  flip &= 3;
+  if (!pic.surface[flip]) pic.surface[flip] = mirrored(pic.surface[0], flip);
+  if (!pic.surface[flip]) return false;
+  if (r_ && !pic.tex[flip]) {
+    pic.tex[flip] = SDL_CreateTextureFromSurface(r_, pic.surface[flip]);
+    if (!pic.tex[flip]) return false;
+  }
+  out.surface = pic.surface[flip];
+  out.tex = pic.tex[flip];
+  out.w = out.surface->w;
+  out.h = out.surface->h;
+  out.opaque = pic.opaque;
+  return true;
+}
+
+TTF_Font* Renderer::font(int px) {
+  auto it = fonts_.find(px);
+  if (it != fonts_.end()) return it->second;
+  TTF_Font* f = nullptr;
+  if (ttf_ && !fontFile_.empty()) f = TTF_OpenFont(fontFile_.c_str(), px);
+  if (!f && !fontWarned_) {
+    fontWarned_ = true;
+    std::fprintf(stderr, "warning: no font for texts (%s): %s\n", fontFile_.c_str(), TTF_GetError());
+  }
+  fonts_[px] = f;
+  return f;
+}
+
+bool Renderer::textPicture(const std::string& s, int px, SDL_Color c, int wrapPx, Drawable& out) {
+  std::uint32_t rgb = std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b;
+  TextKey key{s, px, rgb, wrapPx};
+  auto it = texts_.find(key);
+  if (it == texts_.end()) {
+    TextPic t;
+    if (TTF_Font* f = font(px)) {
+      SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), SDL_Color{c.r, c.g, c.b, 255}, Uint32(wrapPx));
+      if (surf) {
+        t.surface = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surf);
+      }
+      if (t.surface && r_) {
+        t.tex = SDL_CreateTextureFromSurface(r_, t.surface);
+        if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+      }
+    }
+    it = texts_.emplace(key, t).first;
+  }
+  TextPic& t = it->second;
+  t.lastUsed = frame_;
+  if (!t.surface || (r_ && !t.tex)) return false;
+  out.surface = t.surface;
+  out.tex = t.tex;
+  out.w = t.surface->w;
+  out.h = t.surface->h;
+  out.opaque = false;
+  return true;
+}
+
+void Renderer::copy(const Drawable& d, const SDL_FRect* src, const SDL_FRect& dst, double alpha) {
   std::uint8_t a = toByte(alpha);
-  SDL_SetTextureAlphaMod(tex, a);
-  // Blending costs the software renderer several times a plain copy.
-  SDL_SetTextureBlendMode(tex, opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (!r_) {
+    SDL_FRect s = src ? *src : SDL_FRect{0, 0, float(d.w), float(d.h)};
+    softCopy(d.surface, s.x, s.y, s.x + s.w, s.y + s.h, current_, dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, a,
+             d.opaque);
+    return;
+  }
+  SDL_SetTextureAlphaMod(d.tex, a);
+  SDL_SetTextureBlendMode(d.tex, d.opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (!src) {
+    SDL_RenderCopyF(r_, d.tex, nullptr, &dst);
+    return;
+  }
+  SDL_Rect s;
+  s.x = int(std::floor(src->x + 1e-4));
+  s.y = int(std::floor(src->y + 1e-4));
+  s.w = std::max(1, int(std::ceil(src->x + src->w - 1e-4)) - s.x);
+  s.h = std::max(1, int(std::ceil(src->y + src->h - 1e-4)) - s.y);
+  SDL_RenderCopyF(r_, d.tex, &s, &dst);
+}
+
+void Renderer::copyRotated(const Drawable& d, const SDL_FRect& dst, double degrees, int flip, double alpha) {
+  std::uint8_t a = toByte(alpha);
+  if (!r_) {
+    softCopyRotated(d.surface, current_, dst, degrees, flip, a);
+    return;
+  }
+  SDL_SetTextureAlphaMod(d.tex, a);
+  SDL_SetTextureBlendMode(d.tex, SDL_BLENDMODE_BLEND);  // the corners of a rotated copy are see-through
+  SDL_RenderCopyExF(r_, d.tex, nullptr, &dst, degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void Renderer::setTarget(bool content) {
+  if (!r_) {
+    current_ = content ? canvas_ : window_;
+    return;
+  }
+  SDL_SetRenderTarget(r_, content ? target_ : nullptr);
+}
+
+void Renderer::clear() {
+  if (!r_) {
+    SDL_FillRect(current_, nullptr, 0xff000000);
+    return;
+  }
+  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+  SDL_RenderClear(r_);
+}
+
+void Renderer::fillRect(double x, double y, double w, double h, SDL_Color c) {
+  if (!r_) {
+    SDL_Rect rc{int(std::lround(x)), int(std::lround(y)), int(std::lround(w)), int(std::lround(h))};
+    SDL_FillRect(current_, &rc, SDL_MapRGBA(current_->format, c.r, c.g, c.b, 255));
+    return;
+  }
+  SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, 255);
+  SDL_FRect rc{float(x), float(y), float(w), float(h)};
+  SDL_RenderFillRectF(r_, &rc);
 }
 
 void Renderer::drawSprite(const Item& it, const View& v) {
@@ -188,35 +332,26 @@ void Renderer::drawSprite(const Item& it, const View& v) {
   double w = std::abs(n.width * n.xScale) * v.scale, h = std::abs(n.height * n.yScale) * v.scale;
   if (w <= 0 || h <= 0) return;
   double cx = (it.x + v.ox) * v.scale, cy = (it.y + v.oy) * v.scale;
-  // Cull against the target, allowing for rotation.
-  double reach = (n.rotation == 0 ? 0.5 : 0.71) * std::max(w, h) *
-                 std::max({1.0, std::abs(n.fillScaleX), std::abs(n.fillScaleY)});
+  double tw = w * std::abs(n.fillScaleX), th = h * std::abs(n.fillScaleY);
+  // Cull against the target, allowing for rotation and a larger picture.
+  double reach = (n.rotation == 0 ? 0.5 : 0.71) * std::max({w, h, tw, th});
   if (cx + reach < 0 || cx - reach > v.w || cy + reach < 0 || cy - reach > v.h) return;
   int flip = (n.xScale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (n.yScale < 0 ? SDL_FLIP_VERTICAL : 0);
-  double tw = w * std::abs(n.fillScaleX), th = h * std::abs(n.fillScaleY);
-  bool plain = tw == w && th == h;
 
+  Drawable d;
   if (n.rotation != 0 || tw <= 0 || th <= 0) {
     // One picture, rotated about the centre (no tiling or clipping when rotated).
-    SDL_Texture* tex = image(n.image);
-    if (!tex) return;
-    prepare(tex, false, it.alpha);  // the corners of a rotated copy are see-through
-    SDL_FRect dst{float(cx - tw / 2), float(cy - th / 2), float(tw), float(th)};
-    SDL_RenderCopyExF(r_, tex, nullptr, &dst, n.rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (!image(n.image, 0, d)) return;
+    copyRotated(d, SDL_FRect{float(cx - tw / 2), float(cy - th / 2), float(tw), float(th)}, n.rotation, flip,
+                it.alpha);
     return;
   }
-  bool opaque = false;
-  SDL_Texture* tex = image(n.image, flip, &opaque);  // already mirrored
-  if (!tex) return;
-  prepare(tex, opaque, it.alpha);
-  if (plain) {
-    SDL_FRect dst{float(cx - w / 2), float(cy - h / 2), float(w), float(h)};
-    SDL_RenderCopyF(r_, tex, nullptr, &dst);
+  if (!image(n.image, flip, d)) return;  // already mirrored
+  if (tw == w && th == h) {
+    copy(d, nullptr, SDL_FRect{float(cx - w / 2), float(cy - h / 2), float(w), float(h)}, it.alpha);
     return;
   }
 
-  int iw = 0, ih = 0;
-  SDL_QueryTexture(tex, nullptr, nullptr, &iw, &ih);
   // The part of the box that can be seen.
   double ax = std::max(cx - w / 2, 0.0), bx = std::min(cx + w / 2, v.w);
   double ay = std::max(cy - h / 2, 0.0), by = std::min(cy + h / 2, v.h);
@@ -238,19 +373,13 @@ void Renderer::drawSprite(const Item& it, const View& v) {
     double ty0 = cy + (ky - 0.5) * th, ty1 = ty0 + th;
     double y0 = std::max(ty0, ay), y1 = std::min(ty1, by);
     if (y0 >= y1) continue;
-    double fy0 = (y0 - ty0) / th, fy1 = (y1 - ty0) / th;
     for (long kx = kx0; kx <= kx1; ++kx) {
       double tx0 = cx + (kx - 0.5) * tw, tx1 = tx0 + tw;
       double x0 = std::max(tx0, ax), x1 = std::min(tx1, bx);
       if (x0 >= x1) continue;
-      double fx0 = (x0 - tx0) / tw, fx1 = (x1 - tx0) / tw;
-      SDL_Rect src;
-      src.x = int(std::floor(fx0 * iw + 1e-6));
-      src.y = int(std::floor(fy0 * ih + 1e-6));
-      src.w = std::max(1, int(std::ceil(fx1 * iw - 1e-6)) - src.x);
-      src.h = std::max(1, int(std::ceil(fy1 * ih - 1e-6)) - src.y);
-      SDL_FRect dst{float(x0), float(y0), float(x1 - x0), float(y1 - y0)};
-      SDL_RenderCopyF(r_, tex, &src, &dst);
+      SDL_FRect src{float((x0 - tx0) / tw * d.w), float((y0 - ty0) / th * d.h), float((x1 - x0) / tw * d.w),
+                    float((y1 - y0) / th * d.h)};
+      copy(d, &src, SDL_FRect{float(x0), float(y0), float(x1 - x0), float(y1 - y0)}, it.alpha);
     }
   }
 }
@@ -260,20 +389,19 @@ void Renderer::drawString(const std::string& s, double size, SDL_Color c, double
   if (s.empty() || size <= 0) return;
   int px = std::max(1, int(std::lround(size * v.scale)));
   int wrapPx = boxW > 0 ? std::max(1, int(std::lround(boxW * v.scale))) : 0;
-  const TextTex* t = textTexture(s, px, c, wrapPx);
-  if (!t) return;
+  Drawable d;
+  if (!textPicture(s, px, c, wrapPx, d)) return;
   double x = (left + v.ox) * v.scale, y = (top + v.oy) * v.scale;
   if (centred) {
-    x -= t->w / 2.0;
-    y -= t->h / 2.0;
+    x -= d.w / 2.0;
+    y -= d.h / 2.0;
   }
-  if (x > v.w || y > v.h || x + t->w < 0 || y + t->h < 0) return;
-  SDL_SetTextureAlphaMod(t->tex, toByte(alpha));
-  SDL_FRect dst{float(x), float(y), float(t->w), float(t->h)};
+  if (x > v.w || y > v.h || x + d.w < 0 || y + d.h < 0) return;
+  SDL_FRect dst{float(x), float(y), float(d.w), float(d.h)};
   if (rotation == 0)
-    SDL_RenderCopyF(r_, t->tex, nullptr, &dst);
+    copy(d, nullptr, dst, alpha);
   else
-    SDL_RenderCopyExF(r_, t->tex, nullptr, &dst, rotation, nullptr, SDL_FLIP_NONE);
+    copyRotated(d, dst, rotation, 0, alpha);
 }
 
 void Renderer::drawText(const Item& it, const View& v) {
@@ -289,12 +417,8 @@ void Renderer::drawText(const Item& it, const View& v) {
 
 void Renderer::drawAdverts(const Adverts& ads, const View& v) {
   auto fill = [&](double x, double y, double w, double h, SDL_Color c) {
-    SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
-    SDL_FRect rc{float((x + v.ox) * v.scale), float((y + v.oy) * v.scale), float(w * v.scale),
-                 float(h * v.scale)};
-    SDL_RenderFillRectF(r_, &rc);
+    fillRect((x + v.ox) * v.scale, (y + v.oy) * v.scale, w * v.scale, h * v.scale, c);
   };
-  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
   if (ads.bannerShowing()) {
     double top = std::clamp(ads.bannerY(), -v.oy, Scene::kContentHeight + v.oy - 50);
     fill(80, top, 320, 50, {60, 30, 10, 255});
@@ -312,13 +436,15 @@ void Renderer::drawAdverts(const Adverts& ads, const View& v) {
                {255, 255, 255, 255}, 70, 130, 340, 1, 0, v, false);
     drawString("tap or press any key to close", 8, {240, 180, 60, 255}, 240, 250, 0, 1, 0, v, true);
   }
-  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
 }
 
 void Renderer::draw(const Scene& scene, const Adverts& adverts) {
   ++frame_;
   int W = 0, H = 0;
-  SDL_GetRendererOutputSize(r_, &W, &H);
+  if (r_)
+    SDL_GetRendererOutputSize(r_, &W, &H);
+  else if (window_)
+    W = window_->w, H = window_->h;
   if (W <= 0 || H <= 0) return;
   double scale = std::min(W / Scene::kContentWidth, H / Scene::kContentHeight);
   double cw = W / scale, ch = H / scale;
@@ -336,32 +462,55 @@ void Renderer::draw(const Scene& scene, const Adverts& adverts) {
 
   // The picture part at one point per pixel, then one scaled copy.
   int tw = int(std::ceil(cw - 1e-6)), th = int(std::ceil(ch - 1e-6));
-  if (!target_ || tw != targetW_ || th != targetH_) {
+  if (tw != targetW_ || th != targetH_ || (r_ ? !target_ : !canvas_)) {
     if (target_) SDL_DestroyTexture(target_);
-    target_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
+    SDL_FreeSurface(canvas_);
+    target_ = nullptr;
+    canvas_ = nullptr;
+    if (r_) {
+      target_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
+      if (target_) SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
+    } else {
+      canvas_ = SDL_CreateRGBSurfaceWithFormat(0, tw, th, 32, SDL_PIXELFORMAT_ARGB8888);
+      scaleColumns_.resize(size_t(W));
+      for (int x = 0; x < W; ++x) scaleColumns_[size_t(x)] = std::min(tw - 1, int((x + 0.5) / scale));
+    }
     targetW_ = tw;
     targetH_ = th;
-    if (target_) SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
   }
   View direct{scale, ox, oy, double(W), double(H)};
   size_t directFrom = 0;
-  if (target_ && SDL_SetRenderTarget(r_, target_) == 0) {
-    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-    SDL_RenderClear(r_);
+  bool haveContent = r_ ? target_ != nullptr : canvas_ != nullptr;
+  if (haveContent) {
+    setTarget(true);
+    clear();
     View pts{1, ox, oy, double(tw), double(th)};
     for (size_t i = 0; i < firstText; ++i) drawSprite(items[i], pts);
-    SDL_SetRenderTarget(r_, nullptr);
-    SDL_FRect dst{0, 0, float(tw * scale), float(th * scale)};
-    if (dst.w < W || dst.h < H) {
-      SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-      SDL_RenderClear(r_);
+    setTarget(false);
+    if (r_) {
+      SDL_FRect dst{0, 0, float(tw * scale), float(th * scale)};
+      if (dst.w < W || dst.h < H) clear();
+      SDL_RenderCopyF(r_, target_, nullptr, &dst);
+    } else {
+      // Nearest-neighbour upscale; a window row repeats the one above when
+      // both come from the same content row.
+      int lastSy = -1;
+      for (int y = 0; y < H; ++y) {
+        int sy = std::min(th - 1, int((y + 0.5) / scale));
+        Uint32* out = row(window_, y);
+        if (sy == lastSy) {
+          std::memcpy(out, row(window_, y - 1), size_t(W) * 4);
+          continue;
+        }
+        const Uint32* in = row(canvas_, sy);
+        for (int x = 0; x < W; ++x) out[x] = in[scaleColumns_[size_t(x)]];
+        lastSy = sy;
+      }
     }
-    SDL_RenderCopyF(r_, target_, nullptr, &dst);
     directFrom = firstText;
   } else {
-    SDL_SetRenderTarget(r_, nullptr);
-    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-    SDL_RenderClear(r_);
+    setTarget(false);
+    clear();
   }
   for (size_t i = directFrom; i < items.size(); ++i) {
     if (items[i].node->kind == ObjKind::Text)
@@ -373,7 +522,8 @@ void Renderer::draw(const Scene& scene, const Adverts& adverts) {
 
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (frame_ - it->second.lastUsed > kTextCacheFrames) {
-      SDL_DestroyTexture(it->second.tex);
+      if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+      SDL_FreeSurface(it->second.surface);
       it = texts_.erase(it);
     } else {
       ++it;

@@ -1,16 +1,19 @@
-// Draws a Scene (and the advert overlay) with an SDL_Renderer, letter-boxed.
+// Draws a Scene (and the advert overlay), letter-boxed.
 //
 // Everything up to the first text in draw order is drawn at one point per
-// pixel into a texture of the actual content size and scaled to the window in
+// pixel into a picture of the actual content size and scaled to the window in
 // one copy; texts, and everything drawn after the first of them, go straight
 // to the window at its real resolution, so small text stays legible.
+//
+// Two backends share the geometry: an SDL_Renderer (the window), and direct
+// drawing into an SDL_Surface (headless), because SDL's software blending is
+// several times slower than the simple nearest-neighbour loops used here.
 // Used only by App.
 #pragma once
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <map>
-#include <set>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -23,12 +26,13 @@ namespace plat {
 
 class Renderer {
  public:
-  Renderer(SDL_Renderer* renderer, std::string dataDir, std::string fontFile);
+  // Exactly one of renderer and surface is given.
+  Renderer(SDL_Renderer* renderer, SDL_Surface* surface, std::string dataDir, std::string fontFile);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // Clears and draws the whole frame; the caller presents it.
+  // Draws the whole frame; the caller presents it.
   void draw(const Scene& scene, const Adverts& adverts);
 
   // The font file used for every text ("" if none was found).
@@ -45,9 +49,21 @@ class Renderer {
     double scale, ox, oy;
     double w, h;  // target size in pixels
   };
-  struct TextTex {
+  struct Picture {
+    SDL_Surface* surface[4] = {nullptr, nullptr, nullptr, nullptr};  // ARGB8888, by flip bits
+    SDL_Texture* tex[4] = {nullptr, nullptr, nullptr, nullptr};
+    bool opaque = false;  // no pixel with alpha below 255: copied without blending
+    bool missing = false;
+  };
+  struct Drawable {  // one picture of either backend
+    SDL_Surface* surface = nullptr;
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
+    bool opaque = false;
+  };
+  struct TextPic {
+    SDL_Surface* surface = nullptr;
+    SDL_Texture* tex = nullptr;
     int lastUsed = 0;
   };
   using TextKey = std::tuple<std::string, int, std::uint32_t, int>;
@@ -58,29 +74,33 @@ class Renderer {
   void drawString(const std::string& s, double size, SDL_Color c, double left, double top, double boxW,
                   double alpha, double rotation, const View& v, bool centred);
   void drawAdverts(const Adverts& adverts, const View& v);
-  // The picture, mirrored as asked (flip: SDL_RendererFlip bits). Mirrored
-  // copies are made once, so unrotated sprites never need a CopyEx, which the
-  // software renderer does slowly.
-  SDL_Texture* image(const std::string& file, int flip = 0, bool* opaque = nullptr);
-  // Sets the texture's alpha and picks plain copying where nothing shows through.
-  void prepare(SDL_Texture* tex, bool opaque, double alpha);
+  void fillRect(double x, double y, double w, double h, SDL_Color c);  // target pixels
+
+  // Backend operations. src is in source pixels, dst in target pixels.
+  void copy(const Drawable& d, const SDL_FRect* src, const SDL_FRect& dst, double alpha);
+  void copyRotated(const Drawable& d, const SDL_FRect& dst, double degrees, int flip, double alpha);
+  void setTarget(bool content);
+  void clear();
+
+  // The picture mirrored as asked (flip: SDL_RendererFlip bits); mirrored
+  // copies are made once, so unrotated sprites are plain copies.
+  bool image(const std::string& file, int flip, Drawable& out);
   TTF_Font* font(int pixelSize);
-  const TextTex* textTexture(const std::string& s, int px, SDL_Color c, int wrapPx);
+  bool textPicture(const std::string& s, int px, SDL_Color c, int wrapPx, Drawable& out);
 
   SDL_Renderer* r_;
+  SDL_Surface* window_;   // headless: the window's picture
+  SDL_Surface* current_ = nullptr;  // headless: where drawing goes now
   std::string dataDir_, fontFile_;
   bool ttf_ = false;
   bool fontWarned_ = false;
-  SDL_Texture* target_ = nullptr;
+  SDL_Texture* target_ = nullptr;   // windowed content picture
+  SDL_Surface* canvas_ = nullptr;   // headless content picture
   int targetW_ = 0, targetH_ = 0;
-  struct Picture {
-    SDL_Surface* surface = nullptr;  // ARGB8888, kept to make mirrored copies
-    SDL_Texture* tex[4] = {nullptr, nullptr, nullptr, nullptr};  // by flip bits
-    bool opaque = false;  // no pixel with alpha below 255: copied without blending
-  };
-  std::unordered_map<std::string, Picture> images_;  // no surface: missing (warned once)
+  std::vector<int> scaleColumns_;   // headless upscale: source column per window column
+  std::unordered_map<std::string, Picture> images_;
   std::map<int, TTF_Font*> fonts_;
-  std::map<TextKey, TextTex> texts_;
+  std::map<TextKey, TextPic> texts_;
   int frame_ = 0;
 };
 

@@ -4,6 +4,9 @@
 // a position names an object's centre. Objects are addressed by ObjId
 // handles; ids are never reused, so a handle to a removed object simply reads
 // as gone (exists() false, getters return neutral values, setters do nothing).
+// A group's x and y offset its children when drawn and hit-tested (groups do
+// not rotate or scale their children); bodies use a sprite's own x and y, so
+// give sprites with bodies a parent at the origin.
 #pragma once
 #include <cstdint>
 #include <functional>

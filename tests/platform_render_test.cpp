@@ -131,5 +131,69 @@ TEST(PlatformRender, TextsStartTopLeftWrapAndKeepTheirPlaceInOrder) {
   EXPECT_TRUE(pixelsOf(p, white, 615, 450, 675, 480).empty());
 }
 
+TEST(PlatformRender, RotationTurnsThePictureClockwise) {
+  HeadlessApp h;
+  Scene& s = h.scene();
+  ObjId bar = s.newImage("images/tile16.png", 32, 16);  // corner pixel: 2 x 1 points
+  s.setPosition(bar, 100, 100);
+  s.setRotation(bar, 90);
+
+  Picture p = h.shot();
+  EXPECT_EQ(p.at(100, 86), kGreen);  // now 16 wide and 32 high
+  EXPECT_EQ(p.at(100, 113), kGreen);
+  EXPECT_EQ(p.at(88, 100), kBlack);
+  EXPECT_EQ(p.at(107, 84), kRed);  // the top-left corner went to the top-right
+  EXPECT_EQ(p.at(107, 85), kRed);
+  EXPECT_EQ(p.at(92, 84), kGreen);
+}
+
+TEST(PlatformRender, WindowAndHeadlessDrawTheSamePicture) {
+  auto scene = [](Scene& s) {
+    s.setDefaultWrap(Wrap::Repeat, Wrap::Repeat);
+    ObjId strip = s.newImage("images/tile16.png", 160, 32);
+    s.setFillScale(strip, 0.1, 0.5);
+    s.setPosition(strip, 240, 160);
+    s.setDefaultWrap(Wrap::ClampToEdge, Wrap::ClampToEdge);
+    ObjId a = s.newImage("images/tile16.png", 64, 32);
+    s.setPosition(a, 100, 100);
+    s.scale(a, -1, 1);
+    ObjId b = s.newImage("images/red.png", 16, 16);
+    s.setPosition(b, -20, 60);  // in the band
+    s.setAlpha(b, 0.5);
+  };
+  HeadlessApp headless(570, 320);
+  scene(headless.scene());
+  Picture expected = headless.shot();
+
+  testing::TempDir dir;
+  AppConfig cfg;
+  cfg.windowed = true;
+  cfg.windowWidth = 570;
+  cfg.windowHeight = 320;
+  cfg.dataDir = (headless.dir.path / "data").string();
+  cfg.stateDir = dir.str();
+  std::unique_ptr<App> windowed;
+  try {
+    windowed = std::make_unique<App>(cfg);
+  } catch (const std::exception& e) {
+    GTEST_SKIP() << "no window here: " << e.what();
+  }
+  if (windowed->scene().windowWidth() != 570) GTEST_SKIP() << "the window was not given its size";
+  scene(windowed->scene());
+  windowed->runFrame(true);
+  std::string file = (dir.path / "w.png").string();
+  ASSERT_TRUE(windowed->saveScreenshot(file));
+  Picture got(file);
+  ASSERT_EQ(got.w(), expected.w());
+  ASSERT_EQ(got.h(), expected.h());
+  int differ = 0;
+  for (int y = 0; y < got.h(); ++y)
+    for (int x = 0; x < got.w(); ++x) {
+      Rgba a = got.at(x, y), b = expected.at(x, y);
+      if (std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2) ++differ;
+    }
+  EXPECT_EQ(differ, 0);
+}
+
 }  // namespace
 }  // namespace plat
