@@ -287,6 +287,10 @@ class Game {
   void createMenuObjects();
   void loadSounds();
   void registerHandlers();
+  // The menu button sets, created at start-up and by the screen functions.
+  void createTitleButtons();
+  void createWorldButtons();
+  void createLevelButtons();
   void attachTitleHandlers();
   void attachWorldHandlers();
   void attachLevelHandlers();

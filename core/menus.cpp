@@ -183,10 +183,14 @@ void Game::removeTitleScreen() {
   scene.remove(moregamesButton);
 }
 
-void Game::addTitleScreen() {
-  removeTitleScreen();
+void Game::createTitleButtons() {
   playButton = makeButton("images/playButton.png", 100, 50, 380, 280);
   moregamesButton = makeButton("images/moregamesButton.png", 120, 50, 90, 280);
+}
+
+void Game::addTitleScreen() {
+  removeTitleScreen();
+  createTitleButtons();
   attachTitleHandlers();
 }
 
@@ -194,9 +198,13 @@ void Game::removeWorldScreen() {
   for (ObjId b : worldButtons) scene.remove(b);
 }
 
+void Game::createWorldButtons() {
+  for (int w = 0; w < 3; ++w) worldButtons[w] = makeButton(kWorldButtons[w].normal, 100, 75, kWorldButtons[w].x, 180);
+}
+
 void Game::addWorldScreen() {
   removeWorldScreen();
-  for (int w = 0; w < 3; ++w) worldButtons[w] = makeButton(kWorldButtons[w].normal, 100, 75, kWorldButtons[w].x, 180);
+  createWorldButtons();
   attachWorldHandlers();
 }
 
@@ -204,12 +212,16 @@ void Game::removeLevelScreen() {
   for (ObjId b : levelButtons) scene.remove(b);
 }
 
-void Game::addLevelScreen() {
-  removeLevelScreen();
+void Game::createLevelButtons() {
   for (int k = 1; k <= 10; ++k) {
     const int col = (k - 1) % 5;
     levelButtons[k - 1] = makeButton(levelImage(k, ""), 50, 50, 80 + 70 * col, k <= 5 ? 100 : 180);
   }
+}
+
+void Game::addLevelScreen() {
+  removeLevelScreen();
+  createLevelButtons();
   attachLevelHandlers();
 }
 

@@ -223,16 +223,10 @@ void Game::createMenuObjects() {
 
   gamestate = stateTitle;
 
-  playButton = makeButton("images/playButton.png", 100, 50, 380, 280);
-  moregamesButton = makeButton("images/moregamesButton.png", 120, 50, 90, 280);
-  static const char* kWorldImages[3] = {"images/world1button.png", "images/world2button.png",
-                                        "images/world3button.png"};
-  for (int w = 0; w < 3; ++w) worldButtons[w] = makeButton(kWorldImages[w], 100, 75, 120 + 120 * w, 180);
+  createTitleButtons();
+  createWorldButtons();
   backButton = makeButton("images/back1button.png", 75, 50, 180, 280);
-  for (int k = 0; k < 10; ++k) {
-    levelButtons[k] = makeButton("images/level" + std::to_string(k + 1) + "button.png", 50, 50,
-                                 80 + 70 * (k % 5), k < 5 ? 100 : 180);
-  }
+  createLevelButtons();
   energyBar = EnergyBar{};
   energyBar.sprite = makeButton("images/energybar15.png", 192, 20, 240, 30);
   scene.setAlpha(energyBar.sprite, 0.75);

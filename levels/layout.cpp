@@ -162,7 +162,7 @@ void applyLevelLayout(Game& g, const LevelLayout& L) {
     if (L.enemySlots && k < L.enemySlots->size()) {
       kind = (*L.enemySlots)[k].bodyKind;
     } else {
-      kind = e.fly == core::flyDrop ? bodyStaticSensor : bodyDynamic;
+      kind = e.fly == static_cast<double>(core::flyDrop) ? bodyStaticSensor : bodyDynamic;
     }
     ph.addBody(e.sprite, enemyBody(kind, w1, h1));
   }

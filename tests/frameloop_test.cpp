@@ -53,8 +53,12 @@ TEST(StageComplete, LastsHundredAndOneFramesAndReturnsToTheLevelsWorld) {
     for (int f = 1; f <= 100; ++f) {
       h.frames(1);
       ASSERT_EQ(h->gamestate, core::stateStageComplete) << "frame " << f;
-      if (f == 29) EXPECT_GT(h->scene.x(h->titleImage), 240);
-      if (f >= 30) EXPECT_EQ(h->scene.x(h->titleImage), 240) << "frame " << f;
+      if (f == 29) {
+        EXPECT_GT(h->scene.x(h->titleImage), 240);
+      }
+      if (f >= 30) {
+        EXPECT_EQ(h->scene.x(h->titleImage), 240) << "frame " << f;
+      }
       EXPECT_EQ(h->scene.image(h->titleImage), "images/stagecomplete1.png");
       EXPECT_FALSE(h->scene.visible(h->pauseButton));
       EXPECT_FALSE(h->scene.visible(h->energyBar.sprite));

@@ -54,7 +54,9 @@ TEST_P(EveryBuiltLevel, IsLaidOutAsItsRecordSays) {
       expectBox(g, b.width, b.height, b.x, b.y, what);
       EXPECT_TRUE(g["hasBody"].get<bool>()) << what;
       EXPECT_EQ(g["image"], b.groundFill) << what;
-      if (b.tiledFill) EXPECT_DOUBLE_EQ(num(g, "fillScaleX"), 16 / b.width) << what;
+      if (b.tiledFill) {
+        EXPECT_DOUBLE_EQ(num(g, "fillScaleX"), 16 / b.width) << what;
+      }
       expectBox(s, b.width, 16, b.x, b.hiddenStrip ? -30000 : b.y - b.height / 2, what + " strip");
       EXPECT_EQ(s["image"], L->groundtopFill) << what;
     } else {
