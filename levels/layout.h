@@ -80,6 +80,8 @@ void applyLevelLayout(core::Game& game, const LevelLayout& layout);
 const LevelLayout* levelRecord(int n);
 // The records of one world, by level number (nullptr where not built).
 const LevelLayout* world1Record(int n);  // levels 1 to 10
+const LevelLayout* world2Record(int n);  // levels 11 to 20
+const LevelLayout* world3Record(int n);  // levels 21 to 30
 
 // One operation per level; each applies its record (a level whose record is
 // not built lays nothing out).

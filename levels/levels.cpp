@@ -23,6 +23,8 @@ constexpr LoadFn kLoaders[30] = {
 
 const LevelLayout* levelRecord(int n) {
   if (n >= 1 && n <= 10) return world1Record(n);
+  if (n >= 11 && n <= 20) return world2Record(n);
+  if (n >= 21 && n <= 30) return world3Record(n);
   return nullptr;
 }
 
