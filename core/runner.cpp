@@ -177,6 +177,13 @@ int runMain(int argc, char** argv) {
     return usageError("--frames, --input, --dump and --screenshot need --headless");
   }
   if (headless && frames < 0) return usageError("--headless needs --frames N");
+  for (const auto& [f, file] : screenshots) {
+    // A frame the run never reaches would silently leave no picture.
+    if (f < 1 || f > frames) {
+      return usageError("--screenshot " + std::to_string(f) + ":" + file + ": frame not in 1.." +
+                        std::to_string(frames));
+    }
+  }
 
   plat::Script script;
   if (!inputFile.empty()) {
@@ -228,7 +235,9 @@ int runMain(int argc, char** argv) {
       app.run();
     } else {
       app.audio().takePlayed();
+      int last = 0;
       for (int f = 1; f <= frames && !app.quitRequested(); ++f) {
+        last = f;
         plat::queueFrame(script, f, app);
         bool draw = false;
         for (const auto& s : screenshots) draw = draw || s.first == f;
@@ -248,6 +257,13 @@ int runMain(int argc, char** argv) {
         }
       }
       std::cout.flush();
+      // The game quit (back on the title screen) before a picture was due.
+      for (const auto& [f, file] : screenshots) {
+        if (f > last) {
+          std::cerr << "grumbletusk: the game quit on frame " << last << ", before screenshot " << file << "\n";
+          status = 1;
+        }
+      }
     }
   }
   if (!ownedState.empty()) {

@@ -83,6 +83,9 @@ TEST(Runner, BadInputAndUnknownFlagsStopBeforeTheFirstFrame) {
       {{"--headless", "--frames", "x"}, "--frames"},
       {{"--headless", "--frames", "5", "--window", "570by320"}, "--window"},
       {{"--headless", "--frames", "5", "--dump", "1-"}, "--dump"},
+      // Pictures of frames the run never reaches.
+      {{"--headless", "--frames", "5", "--screenshot", "6:never.png"}, "--screenshot 6"},
+      {{"--headless", "--frames", "5", "--screenshot", "0:never.png"}, "--screenshot 0"},
   };
   for (const Case& c : cases) {
     const Result r = run(c.args);
@@ -99,6 +102,29 @@ TEST(Runner, ScreenshotIsWritten) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(fs::exists(png));
   EXPECT_GT(fs::file_size(png), 1000u);
+}
+
+// Back on the title screen quits the game, as it would the app: the frames
+// up to the quit are dumped, and a picture that was still due is an error.
+TEST(Runner, BackOnTheTitleEndsTheRunEarly) {
+  const std::string input = writeFile("grumbletusk-runner-back.txt", "2 key down back\n");
+  {
+    const Result r = run({"--headless", "--frames", "5", "--input", input, "--dump", "all"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::string line;
+    std::vector<int> frames;
+    while (std::getline(lines, line)) frames.push_back(nlohmann::json::parse(line)["frame"]);
+    EXPECT_EQ(frames, (std::vector<int>{1, 2}));
+  }
+  {
+    const fs::path png = fs::temp_directory_path() / "grumbletusk-runner-late.png";
+    fs::remove(png);
+    const Result r = run({"--headless", "--frames", "5", "--input", input, "--screenshot", "4:" + png.string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find(png.string()), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(png));
+  }
 }
 
 }  // namespace
