@@ -66,6 +66,11 @@ json Game::dump() const {
   d["inputkeyJ"] = inputkeyJ;
   d["inputkeyA"] = inputkeyA;
   d["sidemargin"] = sidemargin();
+  for (int t = 1; t <= 7; ++t) {  // null while the track has no loaded stream
+    const std::string n = "musicHandle" + std::to_string(t);
+    d[n] = musicHandle[t] < 0 ? json(nullptr) : json(musicHandle[t]);
+    d[n + "Channel"] = musicHandleChannel[t] < 0 ? json(nullptr) : json(musicHandleChannel[t]);
+  }
 
   std::unordered_map<ObjId, std::string> names;
   json& objs = d["objects"];

@@ -146,10 +146,15 @@ TEST(Music, StartsOnThePlayingFrameAndStopsOnPauseDeathAndStageEnd) {
   h.enterLevel(1);
   EXPECT_EQ(h.dump()["music"], "music/outdoor.mp3");
   EXPECT_EQ(h->musicon, 1);
+  EXPECT_FALSE(h.dump()["musicHandle1"].is_null());
+  EXPECT_FALSE(h.dump()["musicHandle1Channel"].is_null());
 
   h->gamestate = core::statePaused;
   h.frames(1);
   EXPECT_TRUE(h.dump()["music"].is_null());
+  // Stopping releases the stream and forgets its channel.
+  EXPECT_TRUE(h.dump()["musicHandle1"].is_null());
+  EXPECT_TRUE(h.dump()["musicHandle1Channel"].is_null());
   h->gamestate = core::statePlaying;
   h.frames(1);
   EXPECT_EQ(h.dump()["music"], "music/outdoor.mp3");  // from its beginning again
