@@ -227,6 +227,63 @@ TEST(CollisionScan, EnemyKilledByAHammerDoesNotHurtTheHero) {
   }
 }
 
+TEST(CollisionScan, BossesSoundTheirOwnHit) {
+  struct Case {
+    int look;
+    double health;
+    const char* sound;
+    double bosshit;
+  };
+  const Case cases[] = {
+      {core::lookTRex, 10000, "endbosshitSound", 1},
+      {core::lookTRexSkeleton, 40, "endbosshitSound", 0},
+      {core::lookTRexMelt, 10000, "hitSound", 0},
+      {core::lookFire, 10000, "hitSound", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.look);
+    Harness h;
+    LevelLayout L = floorLevel();
+    (*L.enemySlots)[0] = placed(60, 60, 400, 100, c.look, c.health);
+    enter(h, L);
+    h.frames(1);
+    h->scene.setPosition(h->enemies[0].sprite, 400, 100);
+    placeHero(h);
+    h->scene.setPosition(h->hammers[3].sprite, 400, 100);
+    h->audio.takePlayed();
+    scan(h);
+    const auto played = h->audio.takePlayed();
+    EXPECT_EQ(count(played, c.sound), 1);
+    EXPECT_EQ(count(played, "hitSound") + count(played, "endbosshitSound"), 1);
+    EXPECT_EQ(h->enemies[0].health, c.health - 1);
+    EXPECT_EQ(h->enemies[0].bosshit, c.bosshit);
+    EXPECT_EQ(h->splashes[3].count, 1) << "the hammer's own splash";
+  }
+}
+
+// Every lit fireball and live enemy on the hero takes its point, and every
+// report scans again before the frame loop sees the death.
+TEST(CollisionScan, EveryTouchCounts) {
+  Harness h;
+  LevelLayout L = floorLevel();
+  (*L.enemySlots)[0] = placed(32, 32, 900, 100);
+  (*L.enemySlots)[1] = placed(32, 32, 900, 100);
+  enter(h, L);
+  h.frames(1);
+  placeHero(h);
+  for (int k : {0, 1}) h->scene.setPosition(h->enemies[k].sprite, kHx, kHy);
+  h->scene.setPosition(h->fireballs[0].sprite, kHx, kHy);
+  h->scene.setAlpha(h->fireballs[0].sprite, 1);
+  const int before = h->addiedtimes;
+  scan(h);
+  EXPECT_EQ(h->player1.health, -2);
+  EXPECT_EQ(h->addiedtimes, before + 3);
+  scan(h);
+  EXPECT_EQ(h->player1.health, -5);
+  EXPECT_EQ(h->addiedtimes, before + 6);
+  EXPECT_EQ(h->scene.alpha(h->fireballs[0].sprite), 1) << "the fireball flies on";
+}
+
 TEST(Splashes, PlayFiveFramesThenHide) {
   Harness h;
   enter(h, floorLevel());
@@ -483,6 +540,23 @@ TEST(StageEnd, BossLevelEndsWhenTheDeadBossPassesY800) {
     EXPECT_EQ(h->scene.y(h->enemies[0].sprite), 805);
     expectComplete(h, level == 5);
   }
+}
+
+// The two end tests are independent: both holding in one frame end the
+// stage twice over.
+TEST(StageEnd, BossFallenAndCaveReachedInOneFrame) {
+  Harness h;
+  LevelLayout L = floorLevel();
+  L.energyBarOn = 0;
+  L.cavePosition = {kHx, kHy};
+  (*L.enemySlots)[0] = placed(40, 40, 400, 900, core::lookRaptor, 0);
+  enter(h, L, 5);
+  placeHero(h);
+  h->audio.takePlayed();
+  h->checkEndoflevel1();
+  expectComplete(h, true);
+  EXPECT_EQ(count(h->audio.takePlayed(), "endingSound"), 2);
+  EXPECT_EQ(h->maxlevel, 6);
 }
 
 TEST(StageEnd, StoredProgressOnlyRises) {

@@ -218,7 +218,11 @@ TEST(LevelStart, RestartAfterDeathGivesTheSameWorld) {
   h.enterLevel(1, false);
   const json first = worldOf(h.dump());
   h.frames(40);
-  // Eat meat, kill an enemy, then die.
+  // Turn every enemy, eat meat, kill an enemy, then die.
+  for (auto& e : h->enemies) {
+    e.way = -e.way;
+    h->scene.scale(e.sprite, -1, 1);
+  }
   h->hide(h->items[0]);
   h->enemies[0].health = 0;
   h->scene.scale(h->enemies[0].sprite, 1, -1);
@@ -271,6 +275,163 @@ TEST(LevelStart, MeatKeepsTheOutlineOfTheFirstStart) {
   h.frames(1);
   EXPECT_EQ(meatBodies(), 20);
   EXPECT_EQ(nonHammerBodies(), bodies);
+}
+
+// A plain floor with all twenty enemy slots given and none placed.
+levels::LevelLayout plainLevel() {
+  levels::LevelLayout L;
+  L.backgroundImage = "images/mountains1.png";
+  L.groundtopFill = "images/ground3000.png";
+  L.groundBlocks.push_back({2000, 100, 240, 300});
+  L.enemySlots = std::vector<levels::EnemySlot>(20);
+  L.cavePosition = {30000, 200};
+  L.playerStart = {220, 230};
+  return L;
+}
+
+levels::EnemySlot slotAt(double w, double hgt, double x, double y) {
+  levels::EnemySlot s;
+  s.placed = 1;
+  s.width = w;
+  s.height = hgt;
+  s.x = x;
+  s.y = y;
+  return s;
+}
+
+// The record of the ending gives no enemy slots: every slot keeps what the
+// level before gave it, parked, facing left, with a body by its kept mode.
+TEST(LevelStart, RecordWithoutEnemySlotsKeepsTheLevelBefore) {
+  Harness h;
+  h.frames(1);
+  h->gamestate = core::statePlaying;
+  levels::LevelLayout before = plainLevel();
+  auto& s = *before.enemySlots;
+  s[0] = slotAt(40, 30, 300, 200);
+  s[0].health = 3;
+  s[0].way = 2;
+  s[0].fly = core::flyHover;
+  s[0].look = core::lookWasp;
+  s[1].way = 1;
+  s[1].fly = core::flyDrop;
+  s[1].look = core::lookFire;
+  levels::applyLevelLayout(h.game(), before);
+  ASSERT_EQ(h->scene.xScale(h->enemies[0].sprite), -1);
+  h->scene.scale(h->enemies[0].sprite, 1, -1);  // as if killed in the attempt
+  h->enemies[0].upsidedown = 1;
+
+  levels::LevelLayout ending = plainLevel();
+  ending.enemySlots.reset();
+  levels::applyLevelLayout(h.game(), ending);
+  for (int k = 0; k < 20; ++k) {
+    SCOPED_TRACE(k + 1);
+    const auto& e = h->enemies[k];
+    EXPECT_EQ(h->scene.x(e.sprite), -2599);
+    EXPECT_EQ(h->scene.y(e.sprite), 2130);
+    EXPECT_EQ(e.way, -1);
+    EXPECT_EQ(h->scene.xScale(e.sprite), 1);
+    EXPECT_EQ(h->scene.yScale(e.sprite), 1);
+    EXPECT_EQ(e.upsidedown, 0);
+    EXPECT_TRUE(h->physics.hasBody(e.sprite));
+  }
+  const auto& boss = h->enemies[0];
+  EXPECT_EQ(boss.health, 3);
+  EXPECT_EQ(boss.fly, core::flyHover);
+  EXPECT_EQ(boss.look, core::lookWasp);
+  EXPECT_EQ(h->scene.width(boss.sprite), 40) << "the size of the last layout that placed it";
+  // Mass tells the body apart: a dynamic box of its kept size, or static.
+  EXPECT_NEAR(h->physics.mass(boss.sprite), 40 * 30 / 900.0, 1e-4);
+  EXPECT_EQ(h->enemies[1].fly, core::flyDrop);
+  EXPECT_EQ(h->physics.mass(h->enemies[1].sprite), 0) << "a dropper gets the static sensor";
+  EXPECT_NEAR(h->physics.mass(h->enemies[2].sprite), 32 * 32 / 900.0, 1e-4);
+}
+
+// Every diamond-bodied slot takes the outline of slot 1 as this layout
+// placed it, whatever its own size.
+TEST(LevelStart, DiamondBodiesTakeSlotOnesSize) {
+  Harness h;
+  h.frames(1);
+  h->gamestate = core::statePlaying;
+  for (auto [w, hgt] : {std::pair{219.5, 90.5}, std::pair{100.0, 60.0}}) {
+    SCOPED_TRACE(w);
+    levels::LevelLayout L = plainLevel();
+    for (auto& s : *L.enemySlots) s.bodyKind = levels::bodyDiamond;
+    (*L.enemySlots)[0] = slotAt(w, hgt, 300, 150);
+    (*L.enemySlots)[0].bodyKind = levels::bodyDiamond;
+    levels::applyLevelLayout(h.game(), L);
+    for (int k = 0; k < 20; ++k) {
+      EXPECT_NEAR(h->physics.mass(h->enemies[k].sprite), w * hgt / 2 / 900, 1e-3) << k + 1;
+    }
+  }
+}
+
+// What is still flying when the hero dies is gone from the restart: hammers
+// leave play in the first frame, fireballs are parked and freed, and no
+// enemy shoots.
+TEST(LevelStart, WhatFliesAtADeathIsClearedAway) {
+  Harness h;
+  h.enterLevel(1);
+  h.frames(20);
+  auto& w = h->hammers[0];
+  plat::BodyDef d;
+  d.density = 2;
+  d.friction = 5;
+  h->physics.addBody(w.sprite, d);
+  w.onoff = 1;
+  w.health = 1;
+  h->scene.setPosition(w.sprite, 300, 100);
+  h->physics.setVelocity(w.sprite, 300, -100);
+  const ObjId ball = h->fireballs[0].sprite;
+  h->scene.setPosition(ball, 300, 150);
+  h->scene.setAlpha(ball, 1);
+  h->enemies[3].shoots = 1;
+  h->player1.health = 0;
+  for (int f = 0; f < 400 && h->levelloaded == 1; ++f) h.frames(1);
+  ASSERT_EQ(h->levelloaded, 0);
+  EXPECT_EQ(w.onoff, 1) << "nothing recycles a hammer while the hero is dead";
+  EXPECT_NE(h->scene.rotation(h->player1.sprite), 0);
+
+  h.frames(1);  // the restart and its first frame of play
+  EXPECT_EQ(h->levelloaded, 1);
+  EXPECT_EQ(w.onoff, 0);
+  EXPECT_FALSE(h->physics.hasBody(w.sprite));
+  EXPECT_LT(h->scene.x(w.sprite), -2500) << "left play where it was parked (the scroll moves that place)";
+  EXPECT_EQ(h->scene.y(w.sprite), 2000);
+  EXPECT_EQ(h->scene.alpha(ball), 0);
+  for (const auto& e : h->enemies) EXPECT_EQ(e.shoots, 0);
+  EXPECT_EQ(h->scene.rotation(h->player1.sprite), 0);
+  EXPECT_EQ(h->player1.health, 1);
+}
+
+// A slot given a health below 1 and not dropping dies in the first frame
+// of every start, with one death sound; a dropper does not.
+TEST(LevelStart, DeadParkedSlotDiesAtEveryStart) {
+  Harness h;
+  h.frames(1);
+  h->gamestate = core::statePlaying;
+  levels::LevelLayout L = plainLevel();
+  (*L.enemySlots)[4].health = 0;
+  (*L.enemySlots)[5].health = 0;
+  (*L.enemySlots)[5].fly = core::flyDrop;
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start);
+    levels::applyLevelLayout(h.game(), L);
+    h.frames(1);
+    EXPECT_EQ(std::count(h.soundsLastFrame().begin(), h.soundsLastFrame().end(), "dieSound"), 1);
+    EXPECT_FALSE(h->physics.hasBody(h->enemies[4].sprite));
+    EXPECT_TRUE(h->physics.hasBody(h->enemies[5].sprite));
+  }
+}
+
+TEST(LevelStart, PauseImageComesBack) {
+  Harness h;
+  h.enterLevel(1);
+  h->scene.setFill(h->pauseButton, "images/unpause1button.png");
+  h->hide(h->pauseButton);
+  h->levelloaded = 0;
+  h.frames(1);
+  EXPECT_EQ(h->scene.image(h->pauseButton), "images/pause1button.png");
+  EXPECT_TRUE(h->scene.visible(h->pauseButton));
 }
 
 TEST(LevelStart, UnknownLevelLaysNothingOut) {
