@@ -38,13 +38,16 @@ constexpr int kShootDelay = 5;
 constexpr double kFireTile = 16;
 
 // A walker counts as blocked when its last step left its x within a quarter
-// of its own step. Box2D pushes a walker that stepped into a wall back only
-// gradually (about -0.13, -0.033, -0.009 ... points a frame for a 1-point
-// step), never exactly to the x it stepped from, so an exact test would turn
-// it late. A quarter of the enemy's own |way| is never reached by a free step
-// (the body's float position errs by well under 1e-4 points on screen), so a
-// free enemy, the creeping static lava of 0.0001 points a frame included,
-// never turns; a blocked one with a 1-point step turns in the first frame
+// of its own step. Box2D does not put a walker that stepped into a wall back
+// to the x it stepped from: it settles against the wall, its x still creeping
+// on by about 0.13, 0.033, 0.009 ... points a frame after 1-point steps, so
+// an exact test would turn it some ten frames late, and a 0.1-point walker
+// settles into a cycle that an exact test never catches. A free step moves x
+// by its whole |way|: a dynamic body's float position is off by at most about
+// 6e-5 points inside the window, far below a quarter of the smallest step a
+// layout gives a body that can be blocked (0.01), and the static lava
+// creeping 0.0001 a frame is moved by position only, without rounding. So a
+// free enemy never turns, and a blocked 1-point walker turns in the frame
 // after the wall stopped it.
 constexpr double kBlockedFraction = 0.25;
 

@@ -106,6 +106,31 @@ TEST(EnemyMovement, WalkerTurnsAtAWallAndWalksBack) {
   EXPECT_LT(e.way, 0) << "a free walker does not turn again";
 }
 
+// Slow walkers settle against a wall in a cycle of tiny moves that never
+// repeats x exactly; they must still be found blocked.
+TEST(EnemyMovement, SlowWalkersTurnAtAWallToo) {
+  for (double way : {0.1, 0.01}) {
+    SCOPED_TRACE(way);
+    Harness h;
+    LevelLayout L = floorLevel();
+    L.groundBlocks.push_back({40, 200, 420, 150});  // a wall from x 400
+    (*L.enemySlots)[0] = placed(46, 30, 400 - 23 - 5 * way, 234, core::lookTriceratops, core::flyWalk, way);
+    enter(h, L);
+    auto& e = h->enemies[0];
+    int turnFrame = 0;
+    for (int f = 1; f <= 30 && !turnFrame; ++f) {
+      h.frames(1);
+      if (e.way < 0) turnFrame = f;
+    }
+    EXPECT_GT(turnFrame, 0) << "never turned at the wall";
+    EXPECT_LE(turnFrame, 12);
+    const double atTurn = ex(h, 1);
+    h.frames(20);
+    EXPECT_NEAR(ex(h, 1), atTurn - 20 * way, way / 10) << "walks back freely";
+    EXPECT_LT(e.way, 0);
+  }
+}
+
 TEST(EnemyMovement, HovererKeepsItsHeightWhileItPatrols) {
   Harness h;
   LevelLayout L = floorLevel();
@@ -199,6 +224,22 @@ TEST(EnemyMovement, StepsOnlyInsideTheActiveWindow) {
     SCOPED_TRACE("x " + std::to_string(cases[k].x) + " y " + std::to_string(cases[k].y));
     EXPECT_DOUBLE_EQ(ex(h, k + 1), cases[k].x - (cases[k].steps ? 1 : 0));
   }
+}
+
+TEST(EnemyMovement, HovererOutsideTheWindowHoldsItsHeightWithoutStepping) {
+  Harness h;
+  LevelLayout L = floorLevel();
+  (*L.enemySlots)[0] = placed(54, 40, 700, 100, core::lookPterodactyl, core::flyHover, -1);
+  (*L.enemySlots)[1] = placed(54, 40, 400, -40, core::lookPterodactyl, core::flyHover, -1);
+  enter(h, L);
+  h.frames(30);
+  for (int slot : {1, 2}) {
+    SCOPED_TRACE(slot);
+    EXPECT_NEAR(ey(h, slot), slot == 1 ? 100 : -40, 1e-3) << "held in the air anywhere";
+  }
+  EXPECT_NEAR(ex(h, 1), 700, 1e-3) << "no step outside the window";
+  EXPECT_NEAR(ex(h, 2), 400, 1e-3);
+  EXPECT_EQ(h->enemies[0].lastx, 0) << "lastx waits for the window too";
 }
 
 // ---- images ----
@@ -379,6 +420,55 @@ TEST(FinalBoss, HitsBeforeOneFramePushOnceAndTheMeltLeadsToTheSkeleton) {
   EXPECT_EQ(b.health, 40);
   EXPECT_EQ(b.shoots, 1);
   EXPECT_NEAR(ex(h, 1), standX, 1e-6) << "the melting and the skeleton stand";
+}
+
+TEST(FinalBoss, APushWaitsWhileTheTRexIsOutsideTheWindow) {
+  Harness h;
+  enterBoss(h, 640, 2000);
+  auto& b = h->enemies[0];
+  b.bosshit = 1;  // a hit left over, as from the last attempt
+  h.frames(3);
+  EXPECT_DOUBLE_EQ(ex(h, 1), 640);
+  EXPECT_EQ(b.bosshit, 1);
+  h->scene.setX(b.sprite, 599);
+  h.frames(1);
+  EXPECT_DOUBLE_EQ(ex(h, 1), 599 - 2 + 30) << "the step, then the push";
+  EXPECT_DOUBLE_EQ(b.lastx, 597);
+  EXPECT_EQ(b.bosshit, 0);
+  h.frames(1);
+  EXPECT_DOUBLE_EQ(ex(h, 1), 627) << "outside again, it waits";
+}
+
+TEST(FinalBoss, EveryFiringTimerRunsFromTheLevelStartShooterOrNot) {
+  Harness h;
+  // A fireball still lit from the last attempt.
+  h.frames(1);
+  h->scene.setAlpha(h->fireballs[2].sprite, 1);
+  h->fireballs[2].p1x = 3;
+  enterBoss(h, 400, 2000);
+  std::vector<double> seen;
+  for (int f = 0; f < 13; ++f) {
+    h.frames(1);
+    if (f == 0) {
+      EXPECT_EQ(h->scene.alpha(h->fireballs[2].sprite), 0) << "parked, then freed by the flight";
+    }
+    for (const auto& e : h->enemies) ASSERT_EQ(e.shoot1timer, h->enemies[0].shoot1timer);
+    seen.push_back(h->enemies[0].shoot1timer);
+  }
+  EXPECT_EQ(seen, (std::vector<double>{4, 3, 2, 1, 0, -1, 4, 3, 2, 1, 0, -1, 4}));
+
+  // A skeleton that starts to shoot fires on the phase the timer has kept.
+  auto& b = h->enemies[0];
+  b.look = core::lookTRexSkeleton;
+  b.shoots = 1;
+  b.health = 40;
+  b.way = -1e-10;
+  int first = 0;
+  for (int f = 1; f <= 12 && !first; ++f) {
+    h.frames(1);
+    if (count(h.soundsLastFrame(), "fireshootSound") > 0) first = f;
+  }
+  EXPECT_EQ(first, 6) << "the timer stood at 4: it fires in the frame that begins at -1";
 }
 
 TEST(FinalBoss, SkeletonFiresAtMostEverySixFramesAndFiveAtOnce) {

@@ -463,6 +463,34 @@ TEST(Water, SinkingFasterThanFiftyIsBrakedByHalfTheSpeed) {
   }
 }
 
+// A level start leaves the water state alone: an attempt that ended in the
+// water begins with the swim steps and the halved figures, and its first
+// checkWater puts them right on dry land.
+TEST(Water, ADeathInTheWaterCarriesIntoTheFirstFrameOfTheNextAttempt) {
+  Harness h;
+  h.enterLevel(1);
+  h.frames(5);
+  auto& p = h->player1;
+  p.inwater = 1;
+  p.maxjump = -135;
+  p.maxspeed = 125;
+  p.runtimer = 6;
+  p.health = 0;
+  for (int f = 0; f < 300 && h->levelloaded == 1; ++f) h.frames(1);
+  ASSERT_EQ(h->levelloaded, 0);
+  const std::string dead = pimage(h);
+  h.frames(1);
+  ASSERT_EQ(h->levelloaded, 1);
+  ASSERT_GE(p.health, 1);
+  EXPECT_EQ(p.runtimer, 7) << "the swim count, not the run count";
+  EXPECT_EQ(pimage(h), dead) << "swim step 7 gives no picture, and the land steps did not run";
+  EXPECT_EQ(p.inwater, 0);
+  EXPECT_EQ(p.maxjump, -270);
+  EXPECT_EQ(p.maxspeed, 250);
+  h.frames(1);
+  EXPECT_EQ(pimage(h), "images/manR1.png");
+}
+
 // ---------------------------------------------------------------- platforms
 
 TEST(Platforms, SolidOnlyWhileHisFeetAreAtOrAboveTheCentreLine) {
