@@ -2,6 +2,7 @@
 // replays scripted input and prints dumps; and the in-process Harness.
 #include "core/runner.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -94,6 +95,20 @@ void Harness::enterLevel(int n, bool firstFrame) {
   } else {
     game_->levelLoad1function();
   }
+}
+
+void Harness::enterRecord(const levels::LevelLayout& L, int level) {
+  frames(1);
+  game_->gamestate = statePlaying;
+  game_->currentlevel = 0;
+  game_->levelLoad1function();
+  game_->currentlevel = level;
+  levels::applyLevelLayout(*game_, L);
+  game_->scene.setDefaultWrap(plat::Wrap::ClampToEdge, plat::Wrap::ClampToEdge);
+}
+
+int occurrences(const std::vector<std::string>& names, const std::string& name) {
+  return static_cast<int>(std::count(names.begin(), names.end(), name));
 }
 
 bool Harness::screenshot(const std::string& png) { return app_->saveScreenshot(png); }

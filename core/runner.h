@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/game.h"
+#include "levels/layout.h"
 #include "platform/app.h"
 #include "platform/store.h"
 
@@ -47,6 +48,10 @@ class Harness {
   // the game (level buttons gone, menus cleared); then the level start alone,
   // or with firstFrame the whole first frame of play.
   void enterLevel(int n, bool firstFrame = true);
+  // Into play on a record built by a test: the real level start with nothing
+  // of its own to lay out (it fills the bar and gives the meat bodies), then
+  // the record, as level number `level`. No game step yet.
+  void enterRecord(const levels::LevelLayout& L, int level = 1);
 
   // The game's dump, with the effects played in the last frame.
   nlohmann::json dump() const {
@@ -68,6 +73,9 @@ class Harness {
   std::unique_ptr<Game> game_;
   std::vector<std::string> lastSounds_, allSounds_;
 };
+
+// How many times name occurs in a list of sounds.
+int occurrences(const std::vector<std::string>& names, const std::string& name);
 
 // The command line of the game binary (windowed play, or the headless runner).
 // Returns the process exit status.

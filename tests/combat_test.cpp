@@ -43,23 +43,6 @@ EnemySlot placed(double w, double h, double x, double y, int look = core::lookRa
   return s;
 }
 
-// Past the title frame, then the real level start with nothing of its own to
-// lay out (it fills the bar and gives the meat bodies), then the record.
-void enter(Harness& h, const LevelLayout& L, int level = 1) {
-  h.frames(1);
-  h->gamestate = core::statePlaying;
-  h->currentlevel = 0;
-  h->levelLoad1function();
-  h->currentlevel = level;
-  levels::applyLevelLayout(h.game(), L);
-  h->scene.setDefaultWrap(plat::Wrap::ClampToEdge, plat::Wrap::ClampToEdge);
-}
-
-int count(const std::vector<std::string>& sounds, const std::string& name) {
-  int n = 0;
-  for (const auto& s : sounds) n += s == name;
-  return n;
-}
 
 // The hero put exactly at (220, 230), between two frames.
 void placeHero(Harness& h) { h->scene.setPosition(h->player1.sprite, 220, 230); }
@@ -137,7 +120,7 @@ TEST(CollisionScan, BoxesAreStrict) {
     (*L.enemySlots)[0] = placed(32, 32, 900, 100);
     (*L.enemySlots)[1] = placed(32, 32, 400, 100, core::lookRaptor, 40);
     (*L.enemySlots)[2] = placed(475, 248, 700, 126, core::lookRaptor, 40);
-    enter(h, L);
+    h.enterRecord(L);
     h.frames(1);
     h->scene.setPosition(h->enemies[1].sprite, 400, 100);  // back from their first step
     h->scene.setPosition(h->enemies[2].sprite, 700, 126);
@@ -151,7 +134,7 @@ TEST(CollisionScan, BoxesAreStrict) {
 
 TEST(CollisionScan, ActsOnlyOnBeganWhileALevelIsLoaded) {
   Harness h;
-  enter(h, floorLevel());
+  h.enterRecord(floorLevel());
   h.frames(1);
   placeHero(h);
   h->scene.setPosition(h->items[0], kHx, kHy);
@@ -186,7 +169,7 @@ TEST(CollisionScan, HammersOnAnEnemyInOneScan) {
     LevelLayout L = floorLevel();
     (*L.enemySlots)[0] = placed(32, 32, 400, 100, core::lookRaptor, c.slot1Health);
     (*L.enemySlots)[1] = placed(32, 32, 450, 100);
-    enter(h, L);
+    h.enterRecord(L);
     h.frames(1);
     h->scene.setPosition(h->enemies[0].sprite, 400, 100);  // back from their first step
     h->scene.setPosition(h->enemies[1].sprite, 450, 100);
@@ -198,7 +181,7 @@ TEST(CollisionScan, HammersOnAnEnemyInOneScan) {
     EXPECT_EQ(h->enemies[0].health, c.slot1After);
     EXPECT_EQ(h->enemies[1].health, c.slot2After);
     EXPECT_EQ(h->hammers[1].health, c.hammer2After);
-    EXPECT_EQ(count(h->audio.takePlayed(), "hitSound"), 2);
+    EXPECT_EQ(core::occurrences(h->audio.takePlayed(), "hitSound"), 2);
     for (int i = 0; i < 2; ++i) {
       EXPECT_EQ(h->splashes[i].count, 1);
       EXPECT_EQ(h->scene.x(h->splashes[i].sprite), h->scene.x(h->hammers[i].sprite));
@@ -215,7 +198,7 @@ TEST(CollisionScan, EnemyKilledByAHammerDoesNotHurtTheHero) {
     Harness h;
     LevelLayout L = floorLevel();
     (*L.enemySlots)[0] = placed(32, 32, 900, 100);
-    enter(h, L);
+    h.enterRecord(L);
     h.frames(1);
     placeHero(h);
     h->scene.setPosition(h->enemies[0].sprite, kHx + 20, kHy);
@@ -245,7 +228,7 @@ TEST(CollisionScan, BossesSoundTheirOwnHit) {
     Harness h;
     LevelLayout L = floorLevel();
     (*L.enemySlots)[0] = placed(60, 60, 400, 100, c.look, c.health);
-    enter(h, L);
+    h.enterRecord(L);
     h.frames(1);
     h->scene.setPosition(h->enemies[0].sprite, 400, 100);
     placeHero(h);
@@ -253,8 +236,8 @@ TEST(CollisionScan, BossesSoundTheirOwnHit) {
     h->audio.takePlayed();
     scan(h);
     const auto played = h->audio.takePlayed();
-    EXPECT_EQ(count(played, c.sound), 1);
-    EXPECT_EQ(count(played, "hitSound") + count(played, "endbosshitSound"), 1);
+    EXPECT_EQ(core::occurrences(played, c.sound), 1);
+    EXPECT_EQ(core::occurrences(played, "hitSound") + core::occurrences(played, "endbosshitSound"), 1);
     EXPECT_EQ(h->enemies[0].health, c.health - 1);
     EXPECT_EQ(h->enemies[0].bosshit, c.bosshit);
     EXPECT_EQ(h->splashes[3].count, 1) << "the hammer's own splash";
@@ -268,7 +251,7 @@ TEST(CollisionScan, EveryTouchCounts) {
   LevelLayout L = floorLevel();
   (*L.enemySlots)[0] = placed(32, 32, 900, 100);
   (*L.enemySlots)[1] = placed(32, 32, 900, 100);
-  enter(h, L);
+  h.enterRecord(L);
   h.frames(1);
   placeHero(h);
   for (int k : {0, 1}) h->scene.setPosition(h->enemies[k].sprite, kHx, kHy);
@@ -286,7 +269,7 @@ TEST(CollisionScan, EveryTouchCounts) {
 
 TEST(Splashes, PlayFiveFramesThenHide) {
   Harness h;
-  enter(h, floorLevel());
+  h.enterRecord(floorLevel());
   h.frames(1);
   auto& sp = h->splashes[2];
   sp.count = 1;
@@ -305,11 +288,11 @@ void pressAttack(Harness& h) { h.touch("began", 320, 280, 3); }
 
 TEST(Hammers, OnePressThrowsAtMostOne) {
   Harness h;
-  enter(h, floorLevel());
+  h.enterRecord(floorLevel());
   h.frames(20);
   pressAttack(h);
   h.frames(10);  // held
-  EXPECT_EQ(count(h.allSounds(), "throwSound"), 1);
+  EXPECT_EQ(core::occurrences(h.allSounds(), "throwSound"), 1);
   int inPlay = 0;
   for (const auto& w : h->hammers) inPlay += w.onoff == 1;
   EXPECT_EQ(inPlay, 1);
@@ -317,12 +300,12 @@ TEST(Hammers, OnePressThrowsAtMostOne) {
 
 TEST(Hammers, NoThrowWhileAllFiveFlyFast) {
   Harness h;
-  enter(h, floorLevel());
+  h.enterRecord(floorLevel());
   h.frames(20);
   for (int i = 0; i < 5; ++i) putInPlay(h, i, 100 + 30 * i, 0, 200, -200);
   pressAttack(h);
   h.frames(5);
-  EXPECT_EQ(count(h.allSounds(), "throwSound"), 0);
+  EXPECT_EQ(core::occurrences(h.allSounds(), "throwSound"), 0);
   EXPECT_EQ(h->player1.attackon, 0) << "the press is spent";
 }
 
@@ -339,7 +322,7 @@ TEST(Hammers, ThrowForceFollowsFacingAndTheHerosSpeed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.force);
     Harness h;
-    enter(h, floorLevel());
+    h.enterRecord(floorLevel());
     h.frames(20);
     // A hero who does not collide, so that the hammer leaves him untouched
     // and its first step shows the throw force alone.
@@ -353,7 +336,7 @@ TEST(Hammers, ThrowForceFollowsFacingAndTheHerosSpeed) {
     const double hx = h->scene.x(h->player1.sprite), hy = h->scene.y(h->player1.sprite);
     pressAttack(h);
     h.frames(1);
-    ASSERT_EQ(count(h.soundsLastFrame(), "throwSound"), 1);
+    ASSERT_EQ(core::occurrences(h.soundsLastFrame(), "throwSound"), 1);
     const auto& w = h->hammers[0];
     EXPECT_EQ(w.onoff, 1);
     EXPECT_EQ(w.health, 1);
@@ -392,7 +375,7 @@ TEST(Hammers, TakenOutOfPlay) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Harness h;
-    enter(h, floorLevel());
+    h.enterRecord(floorLevel());
     h.frames(1);
     placeHero(h);
     putInPlay(h, 0, c.x, c.y, c.vx, c.vy);
@@ -412,7 +395,7 @@ TEST(Hammers, SideLimitFollowsTheLetterBoxBand) {
   o.windowWidth = 600;  // 60-point bands on either side
   for (double x : {584.0, 584.5}) {
     Harness h(o);
-    enter(h, floorLevel());
+    h.enterRecord(floorLevel());
     h.frames(1);
     ASSERT_EQ(h->sidemargin(), 60);
     putInPlay(h, 0, x, 100);
@@ -425,7 +408,7 @@ TEST(Hammers, SideLimitFollowsTheLetterBoxBand) {
 
 TEST(EnergyBar, StepsEveryFiftyOneFramesAndStarves) {
   Harness h;
-  enter(h, floorLevel());
+  h.enterRecord(floorLevel());
   const auto bar = h->energyBar.sprite;
   h.frames(50);
   EXPECT_EQ(h->energyBar.health, 15);
@@ -442,14 +425,14 @@ TEST(EnergyBar, StepsEveryFiftyOneFramesAndStarves) {
   h.frames(1);  // the 765th
   EXPECT_EQ(h->energyBar.health, 0);
   EXPECT_LT(h->player1.health, 1);
-  EXPECT_EQ(count(h.soundsLastFrame(), "playerdieSound"), 1);
+  EXPECT_EQ(core::occurrences(h.soundsLastFrame(), "playerdieSound"), 1);
   EXPECT_FALSE(h->scene.visible(bar));
   EXPECT_EQ(h->scene.image(bar), "images/energybar01.png") << "an empty bar keeps its last picture";
 }
 
 TEST(EnergyBar, MeatAboveFullKeepsTheFullPicture) {
   Harness h;
-  enter(h, floorLevel());
+  h.enterRecord(floorLevel());
   h.frames(1);
   const auto bar = h->energyBar.sprite;
   h->energyBar.health = 14;
@@ -458,7 +441,7 @@ TEST(EnergyBar, MeatAboveFullKeepsTheFullPicture) {
   // A piece of meat put on the hero is eaten through the real contact.
   h->scene.setPosition(h->items[0], h->scene.x(h->player1.sprite), h->scene.y(h->player1.sprite));
   h.frames(1);
-  EXPECT_EQ(count(h.soundsLastFrame(), "foodSound"), 1);
+  EXPECT_EQ(core::occurrences(h.soundsLastFrame(), "foodSound"), 1);
   EXPECT_EQ(h->energyBar.health, 17);
   EXPECT_EQ(h->scene.image(bar), "images/energybar15.png");
   for (double expected : {16, 15, 14}) {
@@ -473,7 +456,7 @@ TEST(EnergyBar, SwitchedOffNeverCountsButMeatStillAdds) {
   Harness h;
   LevelLayout L = floorLevel();
   L.energyBarOn = 0;
-  enter(h, L);
+  h.enterRecord(L);
   h.frames(800);
   EXPECT_FALSE(h->scene.visible(h->energyBar.sprite));
   EXPECT_EQ(h->energyBar.timer, 50);
@@ -511,7 +494,7 @@ TEST(StageEnd, TheCavesInnerBox) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Harness h;
-    enter(h, floorLevel(), 3);
+    h.enterRecord(floorLevel(), 3);
     h.frames(1);
     placeHero(h);
     h->scene.setPosition(h->cave1, kHx + c.dx, kHy + c.dy);
@@ -519,7 +502,7 @@ TEST(StageEnd, TheCavesInnerBox) {
     h->audio.takePlayed();
     h->checkEndoflevel1();
     expectComplete(h, c.complete);
-    EXPECT_EQ(count(h->audio.takePlayed(), "endingSound"), c.complete ? 1 : 0);
+    EXPECT_EQ(core::occurrences(h->audio.takePlayed(), "endingSound"), c.complete ? 1 : 0);
   }
 }
 
@@ -530,7 +513,7 @@ TEST(StageEnd, BossLevelEndsWhenTheDeadBossPassesY800) {
     LevelLayout L = floorLevel();
     L.energyBarOn = 0;
     (*L.enemySlots)[0] = placed(99, 72, 400, 200, core::lookTriceratops, 20);
-    enter(h, L, level);
+    h.enterRecord(L, level);
     h.frames(1);
     h->enemies[0].health = 0;
     h.frames(120);
@@ -550,12 +533,12 @@ TEST(StageEnd, BossFallenAndCaveReachedInOneFrame) {
   L.energyBarOn = 0;
   L.cavePosition = {kHx, kHy};
   (*L.enemySlots)[0] = placed(40, 40, 400, 900, core::lookRaptor, 0);
-  enter(h, L, 5);
+  h.enterRecord(L, 5);
   placeHero(h);
   h->audio.takePlayed();
   h->checkEndoflevel1();
   expectComplete(h, true);
-  EXPECT_EQ(count(h->audio.takePlayed(), "endingSound"), 2);
+  EXPECT_EQ(core::occurrences(h->audio.takePlayed(), "endingSound"), 2);
   EXPECT_EQ(h->maxlevel, 6);
 }
 
@@ -571,7 +554,7 @@ TEST(StageEnd, StoredProgressOnlyRises) {
     Harness h(o);
     LevelLayout L = floorLevel();
     L.cavePosition = {kHx, kHy};
-    enter(h, L, c.level);
+    h.enterRecord(L, c.level);
     h.frames(1);
     EXPECT_EQ(h->gamestate, core::stateStageComplete);
     EXPECT_EQ(h->maxlevel, c.after);
@@ -585,13 +568,13 @@ TEST(StageEnd, HeroAtTheCaveAsTheBarEmptiesCompletesTheStage) {
   Harness h;
   LevelLayout L = floorLevel();
   L.cavePosition = {kHx, kHy};
-  enter(h, L, 2);
+  h.enterRecord(L, 2);
   h->energyBar.health = 1;
   h->energyBar.timer = 0;
   h.frames(1);
   EXPECT_EQ(h->gamestate, core::stateStageComplete);
-  EXPECT_EQ(count(h.soundsLastFrame(), "endingSound"), 1);
-  EXPECT_EQ(count(h.soundsLastFrame(), "playerdieSound"), 1);
+  EXPECT_EQ(core::occurrences(h.soundsLastFrame(), "endingSound"), 1);
+  EXPECT_EQ(core::occurrences(h.soundsLastFrame(), "playerdieSound"), 1);
   EXPECT_EQ(h->maxlevel, 3);
 }
 

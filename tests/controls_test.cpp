@@ -41,10 +41,6 @@ void pauseByButton(Harness& h) {
   ASSERT_EQ(h->gamestate, core::statePaused);
 }
 
-int count(const std::vector<std::string>& v, const std::string& s) {
-  return static_cast<int>(std::count(v.begin(), v.end(), s));
-}
-
 std::string storedText(Harness& h, const std::string& key) {
   auto it = h->store.all().find(key);
   if (it == h->store.all().end() || !std::holds_alternative<std::string>(it->second)) return "<none>";
@@ -285,10 +281,10 @@ TEST(KeysInPlay, JumpOnlyWhenVerticallyStillOrInWater) {
     h.key("k", "down");
     h.frames(1);
     const auto& sounds = h.soundsLastFrame();
-    const int jumps = count(sounds, "jumpSound") + count(sounds, "swimSound");
+    const int jumps = core::occurrences(sounds, "jumpSound") + core::occurrences(sounds, "swimSound");
     if (c.sound) {
       EXPECT_EQ(jumps, 1) << "vy " << c.vy << " inwater " << c.inwater;
-      EXPECT_EQ(count(sounds, c.sound), 1) << "vy " << c.vy << " inwater " << c.inwater;
+      EXPECT_EQ(core::occurrences(sounds, c.sound), 1) << "vy " << c.vy << " inwater " << c.inwater;
     } else {
       EXPECT_EQ(jumps, 0) << "vy " << c.vy;
     }
@@ -320,7 +316,7 @@ TEST(KeysInPlay, OneAttackPerPressHoweverLongHeld) {
     h.key("j", "down");
     for (int i = 0; i < 45; ++i) {  // held: no further key events arrive
       h.frames(1);
-      throws += count(h.soundsLastFrame(), "throwSound");
+      throws += core::occurrences(h.soundsLastFrame(), "throwSound");
     }
     h.key("j", "up");
     h.frames(1);
@@ -421,7 +417,7 @@ TEST(BackKey, WalksBackThroughTheMenusAndQuitsOnlyFromTheTitle) {
   h.frames(1);
   EXPECT_EQ(h->gamestate, core::statePlaying);
   EXPECT_EQ(h->scene.image(h->pauseButton), "images/pause1button.png");
-  EXPECT_EQ(count(h.allSounds(), "buttonSound"), 2) << "play and world 1 only: the back key is silent";
+  EXPECT_EQ(core::occurrences(h.allSounds(), "buttonSound"), 2) << "play and world 1 only: the back key is silent";
 
   // Level select -> world select creates the world buttons; -> title the title buttons.
   Harness m;
@@ -464,7 +460,7 @@ TEST(Rebinding, FourReleasesBoundInTurnAndSavedAtEachStep) {
   h.frames(1);
   EXPECT_EQ(h->gamestate, core::stateBindLeft);
   EXPECT_EQ(h->scene.text(h->keyText), "Press a key or button for LEFT");
-  EXPECT_EQ(count(h.soundsLastFrame(), "buttonSound"), 0);
+  EXPECT_EQ(core::occurrences(h.soundsLastFrame(), "buttonSound"), 0);
   EXPECT_FALSE(h->scene.visible(h->keysButton));
   EXPECT_FALSE(h->exists(h->bkeyText[4]));
   h.frames(1, true);
@@ -613,7 +609,7 @@ TEST(ControlMode, SwitchedTwiceSavesTwiceAndTheLastHoldsOnTheNextStart) {
     EXPECT_FALSE(h->scene.visible(h->leftButton));
     EXPECT_TRUE(h->scene.visible(h->keysButton)) << "shown from the next frame";
     EXPECT_EQ(h->scene.text(h->bkeyText[4]), "Press to change");
-    EXPECT_EQ(count(h.soundsLastFrame(), "buttonSound"), 1);
+    EXPECT_EQ(core::occurrences(h.soundsLastFrame(), "buttonSound"), 1);
 
     h.click(320, 100);
     h.frames(1);

@@ -49,23 +49,6 @@ EnemySlot placed(double w, double h, double x, double y, int look, int fly, doub
   return s;
 }
 
-// Past the title frame, then the real level start with nothing of its own to
-// lay out (it fills the bar and gives the meat bodies), then the record.
-void enter(Harness& h, const LevelLayout& L, int level = 1) {
-  h.frames(1);
-  h->gamestate = core::statePlaying;
-  h->currentlevel = 0;
-  h->levelLoad1function();
-  h->currentlevel = level;
-  levels::applyLevelLayout(h.game(), L);
-  h->scene.setDefaultWrap(plat::Wrap::ClampToEdge, plat::Wrap::ClampToEdge);
-}
-
-int count(const std::vector<std::string>& sounds, const std::string& name) {
-  int n = 0;
-  for (const auto& s : sounds) n += s == name;
-  return n;
-}
 
 double ex(Harness& h, int slot) { return h->scene.x(h->enemies[slot - 1].sprite); }
 double ey(Harness& h, int slot) { return h->scene.y(h->enemies[slot - 1].sprite); }
@@ -79,7 +62,7 @@ TEST(EnemyMovement, WalkerTurnsAtAWallAndWalksBack) {
   LevelLayout L = floorLevel();
   L.groundBlocks.push_back({40, 200, 420, 150});  // a wall from x 400, standing on the floor
   (*L.enemySlots)[0] = placed(46, 30, 340, 234, core::lookTriceratops, core::flyWalk, 1);
-  enter(h, L);
+  h.enterRecord(L);
   auto& e = h->enemies[0];
   EXPECT_EQ(h->scene.xScale(e.sprite), -1) << "a walker stepping right is mirrored";
 
@@ -115,7 +98,7 @@ TEST(EnemyMovement, SlowWalkersTurnAtAWallToo) {
     LevelLayout L = floorLevel();
     L.groundBlocks.push_back({40, 200, 420, 150});  // a wall from x 400
     (*L.enemySlots)[0] = placed(46, 30, 400 - 23 - 5 * way, 234, core::lookTriceratops, core::flyWalk, way);
-    enter(h, L);
+    h.enterRecord(L);
     auto& e = h->enemies[0];
     int turnFrame = 0;
     for (int f = 1; f <= 30 && !turnFrame; ++f) {
@@ -139,7 +122,7 @@ TEST(EnemyMovement, HovererKeepsItsHeightWhileItPatrols) {
   // Lava creeping by 0.0001 a frame is moved by position only and never turns.
   (*L.enemySlots)[2] = placed(514, 136, 300, 300, core::lookFire, core::flyWalk, -0.0001, 10000,
                               levels::bodyStaticSensor);
-  enter(h, L);
+  h.enterRecord(L);
   h->player1.health = 1000;  // he stands in the lava
   h.frames(60);
   EXPECT_LT(h->enemies[2].way, 0);
@@ -173,12 +156,12 @@ TEST(EnemyMovement, DropsReenterAtTheTopOnlyWhileAlive) {
     (*L.enemySlots)[1].fly = core::flyDrop;
     (*L.enemySlots)[1].way = 5;
     (*L.enemySlots)[1].bodyKind = levels::bodyStaticSensor;
-    enter(h, L);
+    h.enterRecord(L);
     for (double y : c.ys) {
       h.frames(1);
       EXPECT_DOUBLE_EQ(ey(h, 1), y);
     }
-    EXPECT_EQ(count(h.allSounds(), "dieSound"), 0) << "a drop has no dying frame";
+    EXPECT_EQ(core::occurrences(h.allSounds(), "dieSound"), 0) << "a drop has no dying frame";
     EXPECT_DOUBLE_EQ(ex(h, 2), levels::kParkEnemies.x);
     EXPECT_DOUBLE_EQ(ey(h, 2), -50 + 10);  // put at -50 in the first frame, then 5 a frame
   }
@@ -190,17 +173,17 @@ TEST(EnemyMovement, ParkedDeadSlotDiesInTheFirstFrameAndSinks) {
   (*L.enemySlots)[5].health = 0;  // parked, walking
   (*L.enemySlots)[6].health = 0;  // parked, hovering
   (*L.enemySlots)[6].fly = core::flyHover;
-  enter(h, L);
+  h.enterRecord(L);
   h.frames(1);
-  EXPECT_EQ(count(h.soundsLastFrame(), "dieSound"), 2);
-  EXPECT_EQ(count(h.soundsLastFrame(), "trexdieSound"), 0);
+  EXPECT_EQ(core::occurrences(h.soundsLastFrame(), "dieSound"), 2);
+  EXPECT_EQ(core::occurrences(h.soundsLastFrame(), "trexdieSound"), 0);
   for (int slot : {6, 7}) {
     EXPECT_EQ(h->enemies[slot - 1].health, -10);
     EXPECT_FALSE(h->physics.hasBody(h->enemies[slot - 1].sprite));
     EXPECT_DOUBLE_EQ(ey(h, slot), levels::kParkEnemies.y + 5);
   }
   h.frames(1);
-  EXPECT_EQ(count(h.soundsLastFrame(), "dieSound"), 0) << "the dying frame runs once";
+  EXPECT_EQ(core::occurrences(h.soundsLastFrame(), "dieSound"), 0) << "the dying frame runs once";
   EXPECT_DOUBLE_EQ(ey(h, 6), levels::kParkEnemies.y + 10);
 }
 
@@ -218,7 +201,7 @@ TEST(EnemyMovement, StepsOnlyInsideTheActiveWindow) {
   for (size_t k = 0; k < std::size(cases); ++k)
     (*L.enemySlots)[k] = placed(20, 20, cases[k].x, cases[k].y, core::lookFire, core::flyWalk, -1, 1,
                                 levels::bodyStaticSensor);
-  enter(h, L);
+  h.enterRecord(L);
   h.frames(1);
   for (size_t k = 0; k < std::size(cases); ++k) {
     SCOPED_TRACE("x " + std::to_string(cases[k].x) + " y " + std::to_string(cases[k].y));
@@ -231,7 +214,7 @@ TEST(EnemyMovement, HovererOutsideTheWindowHoldsItsHeightWithoutStepping) {
   LevelLayout L = floorLevel();
   (*L.enemySlots)[0] = placed(54, 40, 700, 100, core::lookPterodactyl, core::flyHover, -1);
   (*L.enemySlots)[1] = placed(54, 40, 400, -40, core::lookPterodactyl, core::flyHover, -1);
-  enter(h, L);
+  h.enterRecord(L);
   h.frames(30);
   for (int slot : {1, 2}) {
     SCOPED_TRACE(slot);
@@ -280,7 +263,7 @@ TEST(EnemyImages, EachLookOnEachCounterStep) {
   // Outside the animation window a raptor takes only the first picture; a dead one keeps its own.
   (*L.enemySlots)[n] = placed(30, 30, 700, 60, core::lookRaptor, core::flyWalk, -1, 1, levels::bodyStaticSensor);
   (*L.enemySlots)[n + 1] = placed(30, 30, 300, 150, core::lookRaptor, core::flyWalk, -1, 0, levels::bodyStaticSensor);
-  enter(h, L);
+  h.enterRecord(L);
   const std::string deadBefore = eimage(h, n + 2);
 
   std::vector<std::string> shown(n, "");
@@ -307,7 +290,7 @@ TEST(EnemyImages, FireTilesItsBoxAndDiesWithPlainScale) {
   (*L.enemySlots)[0] = placed(160, 64, 330, 120, core::lookFire, core::flyWalk, 0.01, 10000, levels::bodyStaticSensor);
   (*L.enemySlots)[1] = placed(48, 48, 120, 120, core::lookFire, core::flyWalk, 0.01, 10000, levels::bodyStaticSensor);
   (*L.enemySlots)[2] = placed(54, 40, 420, 200, core::lookRaptor, core::flyWalk, -0.01, 1, levels::bodyStaticSensor);
-  enter(h, L);
+  h.enterRecord(L);
   h.frames(3, true);
   const auto* fire = h->scene.node(h->enemies[0].sprite);
   ASSERT_NE(fire, nullptr);
@@ -346,7 +329,7 @@ LevelLayout bossLevel(double trexX, double poolX) {
 }
 
 void enterBoss(Harness& h, double trexX, double poolX) {
-  enter(h, bossLevel(trexX, poolX), 29);
+  h.enterRecord(bossLevel(trexX, poolX), 29);
   h->player1.health = 1e6;
 }
 
@@ -466,7 +449,7 @@ TEST(FinalBoss, EveryFiringTimerRunsFromTheLevelStartShooterOrNot) {
   int first = 0;
   for (int f = 1; f <= 12 && !first; ++f) {
     h.frames(1);
-    if (count(h.soundsLastFrame(), "fireshootSound") > 0) first = f;
+    if (core::occurrences(h.soundsLastFrame(), "fireshootSound") > 0) first = f;
   }
   EXPECT_EQ(first, 6) << "the timer stood at 4: it fires in the frame that begins at -1";
 }
@@ -486,8 +469,8 @@ TEST(FinalBoss, SkeletonFiresAtMostEverySixFramesAndFiveAtOnce) {
     std::vector<double> alphaBefore;
     for (const auto& fb : h->fireballs) alphaBefore.push_back(h->scene.alpha(fb.sprite));
     h.frames(1);
-    if (count(h.soundsLastFrame(), "fireshootSound") > 0) shots.push_back(f);
-    EXPECT_LE(count(h.soundsLastFrame(), "fireshootSound"), 1);
+    if (core::occurrences(h.soundsLastFrame(), "fireshootSound") > 0) shots.push_back(f);
+    EXPECT_LE(core::occurrences(h.soundsLastFrame(), "fireshootSound"), 1);
     for (size_t i = 0; i < h->fireballs.size(); ++i)
       if (alphaBefore[i] > 0 && h->scene.alpha(h->fireballs[i].sprite) == 0) freedAt.push_back(f);
   }
@@ -510,7 +493,7 @@ TEST(FinalBoss, FireballStartAimAndFlight) {
   const auto hero = h->player1.sprite;
   const double hx = h->scene.x(hero), hy = h->scene.y(hero);
   h.frames(1);
-  ASSERT_EQ(count(h.soundsLastFrame(), "fireshootSound"), 1);
+  ASSERT_EQ(core::occurrences(h.soundsLastFrame(), "fireshootSound"), 1);
   const auto& fb = h->fireballs[0];
   const double sx = ex(h, 1) - 197.5, sy = ey(h, 1) + 50;
   // Launched at the start point, then one step of flight in the same frame.
@@ -578,7 +561,7 @@ TEST(FinalBoss, SkeletonFiresOnlyInsideItsWindow) {
     b.way = -1e-10;
     h->scene.setPosition(b.sprite, c.x, c.y);
     h.frames(8);
-    EXPECT_EQ(count(h.allSounds(), "fireshootSound"), c.fires ? 1 : 0);
+    EXPECT_EQ(core::occurrences(h.allSounds(), "fireshootSound"), c.fires ? 1 : 0);
   }
 }
 
@@ -596,7 +579,7 @@ TEST(FinalBoss, SkeletonShowsItsShootingPictureFourteenFramesAfterAShot) {
   b.shoots = 1;
   b.shoot1timer = -1;
   h.frames(1);
-  ASSERT_EQ(count(h.soundsLastFrame(), "fireshootSound"), 1);
+  ASSERT_EQ(core::occurrences(h.soundsLastFrame(), "fireshootSound"), 1);
   EXPECT_EQ(h->enemy1animator, 2);
   b.shoots = 0;  // one shot only
   for (int f = 1; f <= 14; ++f) {
@@ -616,11 +599,11 @@ TEST(FinalBoss, DeadSkeletonPlaysBothSoundsAndSinks) {
   b.health = 0;
   const double y0 = ey(h, 1);
   h.frames(1);
-  EXPECT_EQ(count(h.soundsLastFrame(), "dieSound"), 1);
-  EXPECT_EQ(count(h.soundsLastFrame(), "trexdieSound"), 1);
+  EXPECT_EQ(core::occurrences(h.soundsLastFrame(), "dieSound"), 1);
+  EXPECT_EQ(core::occurrences(h.soundsLastFrame(), "trexdieSound"), 1);
   EXPECT_DOUBLE_EQ(ey(h, 1), y0 + 5);
   h.frames(1);
-  EXPECT_EQ(count(h.soundsLastFrame(), "trexdieSound"), 0);
+  EXPECT_EQ(core::occurrences(h.soundsLastFrame(), "trexdieSound"), 0);
 }
 
 }  // namespace

@@ -16,10 +16,6 @@ using core::HarnessOptions;
 using plat::ObjId;
 
 
-int count(const std::vector<std::string>& v, const std::string& s) {
-  return static_cast<int>(std::count(v.begin(), v.end(), s));
-}
-
 TEST(LevelSelect, LockImagesFollowTheStoredProgress) {
   Harness h({.store = {{"a", 12.0}}});
   h.frames(1);
@@ -118,12 +114,12 @@ TEST(Death, DeadAtTwoHundredIsLaidOutAgainOnFrame113) {
   h->scene.setY(h->player1.sprite, 200);
   h->player1.health = 0;
   h.frames(1);
-  EXPECT_EQ(count(h.soundsLastFrame(), "playerdieSound"), 1);
+  EXPECT_EQ(core::occurrences(h.soundsLastFrame(), "playerdieSound"), 1);
   EXPECT_EQ(h->scene.rotation(h->player1.sprite), -80);
   EXPECT_EQ(h->scene.image(h->player1.sprite), "images/manD1.png");
   EXPECT_FALSE(h->physics.running());
   EXPECT_EQ(framesUntilRelaid(h) + 1, 113);
-  EXPECT_EQ(count(h.allSounds(), "playerdieSound"), 1);
+  EXPECT_EQ(core::occurrences(h.allSounds(), "playerdieSound"), 1);
   EXPECT_EQ(h->scene.rotation(h->player1.sprite), 0);
 }
 
@@ -134,9 +130,9 @@ TEST(Death, FallFirstSeenAt505IsLaidOutAgainOnFrame52) {
   h.frames(1);
   EXPECT_EQ(h->player1.health, -10);
   EXPECT_EQ(h->scene.rotation(h->player1.sprite), -80);
-  EXPECT_EQ(count(h.soundsLastFrame(), "playerdieSound"), 1);
+  EXPECT_EQ(core::occurrences(h.soundsLastFrame(), "playerdieSound"), 1);
   EXPECT_EQ(framesUntilRelaid(h) + 1, 52);
-  EXPECT_EQ(count(h.allSounds(), "playerdieSound"), 1);
+  EXPECT_EQ(core::occurrences(h.allSounds(), "playerdieSound"), 1);
 }
 
 TEST(Music, StartsOnThePlayingFrameAndStopsOnPauseDeathAndStageEnd) {

@@ -25,10 +25,6 @@ HarnessOptions stored(double a) {
   return o;
 }
 
-int count(const std::vector<std::string>& v, const std::string& s) {
-  return static_cast<int>(std::count(v.begin(), v.end(), s));
-}
-
 void click(Harness& h, double x, double y) {
   h.click(x, y);
   h.frames(1);
@@ -57,21 +53,21 @@ TEST(Menus, TitleToPlayThroughTheButtons) {
   EXPECT_EQ(h->gamestate, core::stateWorldSelect);
   EXPECT_FALSE(h->exists(h->playButton));
   EXPECT_FALSE(h->exists(h->moregamesButton));
-  EXPECT_EQ(count(h.soundsLastFrame(), "buttonSound"), 1);
+  EXPECT_EQ(core::occurrences(h.soundsLastFrame(), "buttonSound"), 1);
 
   click(h, 120, 180);
   EXPECT_EQ(h->gamestate, core::stateLevelSelect1);
   EXPECT_TRUE(noneExist(h, h->worldButtons));
   EXPECT_EQ(h->scene.image(h->worldTitle), "images/world1title.png");
   EXPECT_TRUE(h->scene.visible(h->worldTitle));
-  EXPECT_EQ(count(h.soundsLastFrame(), "buttonSound"), 1);
+  EXPECT_EQ(core::occurrences(h.soundsLastFrame(), "buttonSound"), 1);
 
   h.click(levelX(1), levelY(1));
   h.frames(1);
   EXPECT_EQ(h->gamestate, core::statePlaying);
   EXPECT_EQ(h->currentlevel, 1);
   EXPECT_TRUE(noneExist(h, h->levelButtons));
-  EXPECT_EQ(count(h.soundsLastFrame(), "buttonSound"), 0) << "level buttons are silent";
+  EXPECT_EQ(core::occurrences(h.soundsLastFrame(), "buttonSound"), 0) << "level buttons are silent";
   EXPECT_FALSE(h->scene.visible(h->menuBackground));
   EXPECT_FALSE(h->scene.visible(h->titleImage));
   EXPECT_DOUBLE_EQ(h->scene.x(h->titleImage), 600);
@@ -171,11 +167,11 @@ TEST(Menus, GoingBackKeepsTheLeftButtonsAndCreatesTheScreenBehind) {
   Harness h;
   toLevelSelect(h, 2);
   const auto levels = h->levelButtons;
-  int sounds = count(h.allSounds(), "buttonSound");
+  int sounds = core::occurrences(h.allSounds(), "buttonSound");
 
   click(h, kBackX, kBackY);
   EXPECT_EQ(h->gamestate, core::stateWorldSelect) << "one release goes back one screen";
-  EXPECT_EQ(count(h.allSounds(), "buttonSound"), ++sounds);
+  EXPECT_EQ(core::occurrences(h.allSounds(), "buttonSound"), ++sounds);
   EXPECT_EQ(h->levelButtons, levels);
   EXPECT_TRUE(allExist(h, h->levelButtons));
   for (ObjId b : h->levelButtons) EXPECT_FALSE(h->scene.visible(b));
@@ -186,7 +182,7 @@ TEST(Menus, GoingBackKeepsTheLeftButtonsAndCreatesTheScreenBehind) {
   const auto worlds = h->worldButtons;
   click(h, kBackX, kBackY);
   EXPECT_EQ(h->gamestate, core::stateTitle);
-  EXPECT_EQ(count(h.allSounds(), "buttonSound"), ++sounds);
+  EXPECT_EQ(core::occurrences(h.allSounds(), "buttonSound"), ++sounds);
   EXPECT_EQ(h->worldButtons, worlds);
   EXPECT_TRUE(allExist(h, h->worldButtons));
   for (ObjId b : h->worldButtons) EXPECT_FALSE(h->scene.visible(b));
@@ -202,7 +198,7 @@ TEST(Menus, GoingBackKeepsTheLeftButtonsAndCreatesTheScreenBehind) {
   // The back button sounds on a release whatever the state.
   h->gamestate = core::statePlaying;
   h.app().input().touch("ended", kBackX, kBackY);
-  EXPECT_EQ(count(h->audio.takePlayed(), "buttonSound"), 1);
+  EXPECT_EQ(core::occurrences(h->audio.takePlayed(), "buttonSound"), 1);
 }
 
 TEST(Menus, PauseResumeAndMenu) {
@@ -217,14 +213,14 @@ TEST(Menus, PauseResumeAndMenu) {
   EXPECT_EQ(h->gamestate, core::statePaused);
   EXPECT_EQ(h->scene.image(h->pauseButton), "images/unpause1button.png");
   EXPECT_FALSE(h->physics.running());
-  EXPECT_EQ(count(h.soundsLastFrame(), "buttonSound"), 1);
+  EXPECT_EQ(core::occurrences(h.soundsLastFrame(), "buttonSound"), 1);
   for (ObjId b : {h->resumeButton, h->menuButton, h->controlButton, h->key1Screen})
     EXPECT_TRUE(h->scene.visible(b));
   h.tap(420, 30);
   h.frames(1);
   EXPECT_EQ(h->gamestate, core::statePlaying);
   EXPECT_EQ(h->scene.image(h->pauseButton), "images/pause1button.png");
-  EXPECT_EQ(count(h.soundsLastFrame(), "buttonSound"), 1);
+  EXPECT_EQ(core::occurrences(h.soundsLastFrame(), "buttonSound"), 1);
   for (ObjId b : {h->resumeButton, h->menuButton, h->controlButton, h->key1Screen})
     EXPECT_FALSE(h->scene.visible(b));
 
@@ -238,7 +234,7 @@ TEST(Menus, PauseResumeAndMenu) {
   h.frames(1);
   EXPECT_EQ(h->gamestate, core::statePlaying);
   EXPECT_EQ(h->scene.image(h->resumeButton), "images/resume1button.png");
-  EXPECT_EQ(count(h.soundsLastFrame(), "buttonSound"), 1);
+  EXPECT_EQ(core::occurrences(h.soundsLastFrame(), "buttonSound"), 1);
 
   // The menu button: world and level buttons created, physics left paused.
   h.tap(420, 30);
@@ -295,7 +291,7 @@ TEST(Menus, ApplicationSuspendPausesOnlyInPlay) {
     EXPECT_EQ(h->gamestate, core::statePaused);
     EXPECT_EQ(h->scene.image(h->pauseButton), "images/unpause1button.png");
     EXPECT_FALSE(h->physics.running());
-    EXPECT_EQ(count(h.soundsLastFrame(), "buttonSound"), 0);
+    EXPECT_EQ(core::occurrences(h.soundsLastFrame(), "buttonSound"), 0);
     h.system("applicationResume");  // nothing resumes
     h.frames(1);
     EXPECT_EQ(h->gamestate, core::statePaused);
@@ -364,7 +360,7 @@ TEST(Menus, MoreGamesOpensTheStorePageFromTheTitle) {
   h.frames(1);
   EXPECT_EQ(h->scene.image(h->moregamesButton), "images/moregamesButton.png");
   EXPECT_EQ(h.app().openedUrls(), std::vector<std::string>{"https://example.org/more"});
-  EXPECT_EQ(count(h.soundsLastFrame(), "buttonSound"), 1);
+  EXPECT_EQ(core::occurrences(h.soundsLastFrame(), "buttonSound"), 1);
   EXPECT_EQ(h->gamestate, core::stateTitle);
   // Out of the title state its release only restores the image.
   h->gamestate = core::stateWorldSelect;

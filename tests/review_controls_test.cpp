@@ -15,10 +15,6 @@ using core::Harness;
 using core::HarnessOptions;
 using core::ObjId;
 
-int count(const std::vector<std::string>& v, const std::string& s) {
-  return static_cast<int>(std::count(v.begin(), v.end(), s));
-}
-
 // Into level 1 by the buttons, then onto the pause screen, in key mode so
 // that the five binding lines are shown.
 void pausedWithBindingLines(Harness& h) {
@@ -67,7 +63,7 @@ TEST(PauseScreen, EveryWayOutRemovesTheBindingLinesAtOnce) {
     EXPECT_EQ(h->gamestate, w.state) << w.name;
     for (ObjId t : h->bkeyText) EXPECT_FALSE(h->exists(t)) << w.name;
     EXPECT_EQ(h->physics.running(), w.physicsRunning) << w.name;
-    EXPECT_EQ(count(h->audio.takePlayed(), "buttonSound"), w.buttonSounds) << w.name;
+    EXPECT_EQ(core::occurrences(h->audio.takePlayed(), "buttonSound"), w.buttonSounds) << w.name;
     if (w.state == core::statePlaying) {
       // Resume cleared the menus at once and put the pause picture back.
       EXPECT_EQ(h->scene.image(h->pauseButton), "images/pause1button.png") << w.name;
@@ -124,7 +120,7 @@ TEST(MenuButtons, ReleasesOutsideTheGuardChangeOnlyTheImage) {
     c.handler(h, {"ended", h->scene.x(b), h->scene.y(b), 0, b});
     EXPECT_EQ(h->gamestate, c.state) << c.name;
     EXPECT_EQ(h->scene.image(b), c.imageAfter) << c.name;
-    EXPECT_EQ(count(h->audio.takePlayed(), "buttonSound"), c.buttonSounds) << c.name;
+    EXPECT_EQ(core::occurrences(h->audio.takePlayed(), "buttonSound"), c.buttonSounds) << c.name;
     EXPECT_EQ(h->worldButtons, worlds) << c.name;
     EXPECT_EQ(h->levelButtons, levels) << c.name;
     EXPECT_TRUE(h->exists(play) && h->exists(worlds[0]) && h->exists(levels[0])) << c.name;
