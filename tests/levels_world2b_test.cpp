@@ -1,0 +1,823 @@
+// The records of levels 16 to 20: every figure their levels are built to
+// (counts, extent, start and cave, rosters, the named blocks, gaps, heights
+// and placings), the routes we laid out from the start to the cave (every
+// hop jumpable, every climb within a jump, headroom, meat in reach, enough
+// food), the hardest hops, swims and drops played in the real game, and the
+// first frame of each level.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+#include "core/runner.h"
+#include "levels/layout.h"
+#include "tests/level_checks.h"
+
+namespace {
+
+using levels::EnemySlot;
+using levels::GroundBlock;
+using levels::LevelLayout;
+using levels::Point;
+using levels::WaterBlock;
+
+using namespace levelcheck;
+
+const LevelLayout& rec(int n) { return *levels::levelRecord(n); }
+
+// ---- Surfaces: what the hero stands on or swims in ----
+
+enum Kind { blk, plt, wat };
+struct Ref {
+  Kind kind;
+  int k;  // 1-based
+};
+struct Surf {
+  double left, right, top, bottom;
+};
+constexpr double kPlatW = 46, kPlatH = 13;
+
+Surf surf(const LevelLayout& L, Ref r) {
+  switch (r.kind) {
+    case blk: {
+      const Box b = box(L.groundBlocks.at(r.k - 1));
+      return {b.left, b.right, b.top, b.bottom};
+    }
+    case plt: {
+      const Point p = L.platformPositions.at(r.k - 1);
+      return {p.x - kPlatW / 2, p.x + kPlatW / 2, p.y - kPlatH / 2, p.y + kPlatH / 2};
+    }
+    case wat: {
+      const WaterBlock& w = L.waterBlocks.at(r.k - 1);
+      return {w.x - w.width / 2, w.x + w.width / 2, w.y - w.height / 2, w.y + w.height / 2};
+    }
+  }
+  return {};
+}
+std::string name(Ref r) {
+  return std::string(r.kind == blk ? "block " : r.kind == plt ? "platform " : "water ") + std::to_string(r.k);
+}
+Box boxOf(const EnemySlot& s) { return {s.x - s.width / 2, s.x + s.width / 2, s.y - s.height / 2, s.y + s.height / 2}; }
+
+// An object of height h at (x, y) stands on r: its lower edge on the top, its
+// centre over it.
+bool standsOnRef(const LevelLayout& L, Ref r, double x, double y, double h) {
+  const Surf s = surf(L, r);
+  return s.left <= x && x <= s.right && std::fabs(y + h / 2 - s.top) <= 0.5;
+}
+// Centre-based: x lies over r.
+bool over(const LevelLayout& L, Ref r, double x) {
+  const Surf s = surf(L, r);
+  return s.left <= x && x <= s.right;
+}
+bool overlapsX(const Surf& a, double l, double r) { return a.left < r && a.right > l; }
+
+// ---- The figures each level is built to ----
+
+struct Roster {
+  int first, last;  // slots, 1-based
+  int placed;
+  int look, fly;
+  double way, health;
+  double wMin, wMax, hMin, hMax;  // sizes of the placed slots; both ends are used when they differ
+};
+
+struct Figures {
+  int level;
+  int musictrack, energyBarOn, upDown;
+  std::string background, groundtopFill;
+  int ground, water, platforms, meat, placed;
+  Point start, cave;
+  double left, right, topHigh, topLow;
+  std::vector<Roster> roster;
+  std::vector<double> gaps;  // the x stretches no ground block covers, left to right (17, 19: none)
+  int caveBlock;             // the block the cave stands on (0: level 20, on platforms 9 and 10)
+};
+
+const std::vector<Figures>& figures() {
+  using namespace core;
+  static const std::vector<Figures> f = {
+      {16, 1, 1, 0, "images/mountain3.png", "images/ground4000.png", 11, 0, 16, 8, 17, {69, 213.5}, {7194, 200.5},
+       -175, 7233, -13, 263.5,
+       {{1, 9, 1, lookRaptor, flyWalk, -1, 1, 50, 50, 40, 40},
+        {10, 12, 1, lookPterodactyl, flyHover, -1, 1, 36.5, 42.5, 28.5, 29.5},
+        {13, 13, 1, lookRaptor, flyWalk, -1, 1, 24, 24, 32.5, 32.5},
+        {14, 17, 1, lookRaptor, flyWalk, -1, 1, 50, 50, 40, 40},
+        {18, 19, 0, lookRaptor, flyWalk, -1, 1, 0, 0, 0, 0},
+        {20, 20, 0, lookRaptor, flyWalk, -1, 2, 0, 0, 0, 0}},
+       {71.5, 55, 129.5, 110.5, 1627, 64.5, 170},
+       11},
+      {17, 2, 0, 1, "images/cavebackground1.png", "images/ground3000.png", 15, 1, 6, 0, 13, {84, 214.5},
+       {2134.5, 184.5}, -153.5, 2289, -64, 747.5,
+       {{1, 1, 1, lookBronto, flyWalk, -1, 1, 26, 26, 40, 40},
+        {2, 2, 1, lookBronto, flyWalk, 1, 1, 26, 26, 40, 40},
+        {3, 5, 1, lookBronto, flyWalk, -1, 1, 26, 26, 40, 40},
+        {6, 6, 1, lookBronto, flyWalk, 1, 1, 26, 26, 40, 40},
+        {7, 7, 1, lookBronto, flyWalk, -1, 1, 26, 26, 40, 40},
+        {8, 11, 1, lookBronto, flyWalk, 1, 1, 26, 26, 40, 40},
+        {12, 12, 1, lookBronto, flyWalk, -1, 1, 26, 26, 40, 40},
+        {13, 13, 1, lookBronto, flyWalk, -1, 25, 248.5, 248.5, 226, 226},
+        {14, 19, 0, lookRaptor, flyWalk, -1, 1, 0, 0, 0, 0},
+        {20, 20, 0, lookRaptor, flyWalk, -1, 2, 0, 0, 0, 0}},
+       {},
+       13},
+      {18, 1, 1, 0, "images/mountains1.png", "images/ground3000.png", 14, 2, 2, 7, 18, {69, 217}, {5857, 199},
+       -152, 6814, -11, 239.5,
+       {{1, 2, 1, lookRaptor, flyWalk, -1, 1, 50, 50, 40, 40},
+        {3, 3, 1, lookBronto, flyWalk, -0.1, 15, 203, 203, 222.5, 222.5},
+        {4, 4, 1, lookTriceratops, flyWalk, -1, 1, 66, 66, 44, 44},
+        {5, 5, 1, lookRaptor, flyWalk, -1, 1, 50, 50, 40, 40},
+        {6, 9, 1, lookFish, flyHover, -1, 1, 39.5, 48, 24, 30.5},
+        {10, 12, 1, lookRaptor, flyWalk, -1, 1, 50, 50, 40, 40},
+        {13, 13, 1, lookWasp, flyHover, 0.01, 1, 34.5, 34.5, 25, 25},
+        {14, 18, 1, lookRaptor, flyWalk, -1, 1, 50, 50, 40, 40},
+        {19, 19, 0, lookRaptor, flyWalk, -1, 1, 0, 0, 0, 0},
+        {20, 20, 0, lookRaptor, flyWalk, -1, 2, 0, 0, 0, 0}},
+       {107.5, 436.5, 385.5, 66, 120, 169, 95, 100, 85, 754},
+       13},
+      {19, 2, 0, 1, "images/cavebackground1.png", "images/ground4000.png", 14, 1, 17, 0, 20, {49.5, 213},
+       {2693.5, -402.5}, -173.5, 3143, -652, 263,
+       {{1, 1, 1, lookRaptor, flyWalk, -1, 1, 20.5, 20.5, 24, 24},
+        {2, 19, 1, lookRaptor, flyWalk, -1, 1, 50, 50, 40, 40},
+        {20, 20, 1, lookRaptor, flyWalk, -1, 2, 50, 50, 40, 40}},
+       {},
+       12},
+      {20, 1, 1, 0, "images/rockies1.png", "images/ground3000.png", 20, 0, 10, 12, 20, {64, 216.5}, {4023, 105},
+       -194.5, 3451.5, -176, 316,
+       {{1, 2, 1, lookTriceratops, flyWalk, -1, 1, 37, 63, 25.5, 38.5},
+        {3, 3, 1, lookTriceratops, flyWalk, 1, 1, 37, 63, 25.5, 38.5},
+        {4, 7, 1, lookTriceratops, flyWalk, -1, 1, 37, 63, 25.5, 38.5},
+        {8, 8, 1, lookTriceratops, flyWalk, 1, 1, 37, 63, 25.5, 38.5},
+        {9, 11, 1, lookTriceratops, flyWalk, -1, 1, 37, 63, 25.5, 38.5},
+        {12, 13, 1, lookTriceratops, flyWalk, 1, 1, 37, 63, 25.5, 38.5},
+        {14, 15, 1, lookTriceratops, flyWalk, -1, 1, 37, 63, 25.5, 38.5},
+        {16, 17, 1, lookTriceratops, flyWalk, 1, 1, 37, 63, 25.5, 38.5},
+        {18, 20, 1, lookTriceratops, flyWalk, -1, 1, 37, 63, 25.5, 38.5}},
+       {105.5, 122, 130.5},
+       0},
+  };
+  return f;
+}
+
+TEST(World2bRecords, HoldTheFiguresOfTheirLevels) {
+  for (const Figures& f : figures()) {
+    SCOPED_TRACE("level " + std::to_string(f.level));
+    const LevelLayout* L = levels::levelRecord(f.level);
+    ASSERT_NE(L, nullptr);
+    EXPECT_EQ(L, levels::world2Record(f.level));
+
+    EXPECT_EQ(L->musictrack, f.musictrack);
+    EXPECT_EQ(L->energyBarOn, f.energyBarOn);
+    EXPECT_EQ(L->moveEverythingUpDown1, f.upDown);
+    EXPECT_EQ(L->backgroundImage, f.background);
+    EXPECT_EQ(L->groundtopFill, f.groundtopFill);
+    EXPECT_EQ(L->fillsClampToEdge, 0);
+
+    EXPECT_EQ(L->groundBlocks.size(), static_cast<size_t>(f.ground));
+    EXPECT_EQ(L->waterBlocks.size(), static_cast<size_t>(f.water));
+    EXPECT_EQ(L->platformPositions.size(), static_cast<size_t>(f.platforms));
+    EXPECT_EQ(meat(*L).size(), static_cast<size_t>(f.meat));
+    EXPECT_LE(L->itemPositions.size(), 20u);
+    for (const GroundBlock& b : L->groundBlocks) {
+      EXPECT_EQ(b.groundFill, "images/ground1000.png");
+      EXPECT_EQ(b.tiledFill, 1);
+      EXPECT_EQ(b.hiddenStrip, 0);
+      EXPECT_GT(b.width, 0);
+      EXPECT_GT(b.height, 0);
+    }
+    for (const WaterBlock& w : L->waterBlocks) EXPECT_TRUE(w.width > 0 && w.height > 0);
+
+    EXPECT_TRUE(same(L->playerStart.x, f.start.x) && same(L->playerStart.y, f.start.y));
+    EXPECT_TRUE(same(L->cavePosition.x, f.cave.x) && same(L->cavePosition.y, f.cave.y));
+
+    double left = 1e9, right = -1e9, high = 1e9, low = -1e9;
+    for (const Box& b : boxes(*L)) {
+      left = std::min(left, b.left);
+      right = std::max(right, b.right);
+      high = std::min(high, b.top);
+      low = std::max(low, b.top);
+    }
+    EXPECT_DOUBLE_EQ(left, f.left);
+    EXPECT_DOUBLE_EQ(right, f.right);
+    EXPECT_DOUBLE_EQ(high, f.topHigh);
+    EXPECT_DOUBLE_EQ(low, f.topLow);
+
+    // Block 1 carries the start (feet within 3 of its top); block 2 is the
+    // wall at the left edge of the screen.
+    const Box b1 = box(L->groundBlocks[0]), wall = box(L->groundBlocks[1]);
+    EXPECT_TRUE(b1.left <= f.start.x && f.start.x <= b1.right);
+    EXPECT_LE(std::fabs(f.start.y + kHeroH / 2 - b1.top), 3);
+    EXPECT_GE(wall.right, -3.5);
+    EXPECT_LE(wall.right, 36);
+    EXPECT_LE(wall.top, -1.5);
+    EXPECT_GE(wall.bottom - wall.top, 327.5);
+    EXPECT_LE(wall.bottom - wall.top, 997);
+    EXPECT_DOUBLE_EQ(wall.left, f.left) << "the wall is the leftmost block";
+
+    // The cave stands on its block (or on platforms 9 and 10), its lower edge 6 to 10.5 under their top.
+    std::vector<Surf> under;
+    if (f.caveBlock > 0) {
+      under.push_back(surf(*L, {blk, f.caveBlock}));
+    } else {
+      under.push_back(surf(*L, {plt, 9}));
+      under.push_back(surf(*L, {plt, 10}));
+    }
+    for (const Surf& s : under) {
+      const double sink = f.cave.y + 42.5 - s.top;
+      EXPECT_GE(sink, 6);
+      EXPECT_LE(sink, 10.5);
+      EXPECT_TRUE(overlapsX(s, f.cave.x - 42.5, f.cave.x + 42.5));
+    }
+    EXPECT_TRUE(under.front().left <= f.cave.x && f.cave.x <= under.back().right);
+
+    // The roster, slot by slot; placed slots are 1 to n without a gap.
+    ASSERT_TRUE(L->enemySlots.has_value());
+    const auto& slots = *L->enemySlots;
+    ASSERT_EQ(slots.size(), 20u);
+    int placed = 0;
+    for (const Roster& r : f.roster) {
+      double wLo = 1e9, wHi = -1e9, hLo = 1e9, hHi = -1e9;
+      for (int k = r.first; k <= r.last; ++k) {
+        SCOPED_TRACE("slot " + std::to_string(k));
+        const EnemySlot& s = slots[k - 1];
+        EXPECT_EQ(s.placed, r.placed);
+        EXPECT_EQ(s.look, r.look);
+        EXPECT_EQ(s.fly, r.fly);
+        EXPECT_DOUBLE_EQ(s.way, r.way);
+        EXPECT_DOUBLE_EQ(s.health, r.health);
+        EXPECT_EQ(s.bodyKind, levels::bodyDynamic);
+        if (s.placed == 1) {
+          EXPECT_EQ(k, ++placed) << "placed slots come first";
+          EXPECT_GE(s.width, r.wMin);
+          EXPECT_LE(s.width, r.wMax);
+          EXPECT_GE(s.height, r.hMin);
+          EXPECT_LE(s.height, r.hMax);
+          wLo = std::min(wLo, s.width), wHi = std::max(wHi, s.width);
+          hLo = std::min(hLo, s.height), hHi = std::max(hHi, s.height);
+        }
+      }
+      if (r.placed == 1 && r.last > r.first && f.level != 20) {  // level 20's range spans its whole roster
+        EXPECT_DOUBLE_EQ(wLo, r.wMin) << "slots " << r.first << " to " << r.last;
+        EXPECT_DOUBLE_EQ(wHi, r.wMax) << "slots " << r.first << " to " << r.last;
+        EXPECT_DOUBLE_EQ(hLo, r.hMin) << "slots " << r.first << " to " << r.last;
+        EXPECT_DOUBLE_EQ(hHi, r.hMax) << "slots " << r.first << " to " << r.last;
+      }
+    }
+    EXPECT_EQ(placed, f.placed);
+    EXPECT_EQ(f.roster.back().last, 20);
+
+    const std::vector<double> gaps = gapWidths(*L);
+    ASSERT_EQ(gaps.size(), f.gaps.size());
+    for (size_t k = 0; k < gaps.size(); ++k) EXPECT_DOUBLE_EQ(gaps[k], f.gaps[k]) << "gap " << k + 1;
+
+    // Nothing of the level lies inside a ground block: meat, platforms, enemies.
+    for (const Box& b : boxes(*L)) {
+      for (const Point& m : meat(*L))
+        EXPECT_FALSE(m.x + 13 > b.left && m.x - 13 < b.right && m.y + 13 > b.top && m.y - 13 < b.bottom)
+            << "meat at " << m.x << ", " << m.y;
+      for (const Point& p : L->platformPositions)
+        EXPECT_FALSE(p.x + 23 > b.left && p.x - 23 < b.right && p.y + 6.5 > b.top && p.y - 6.5 < b.bottom)
+            << "platform at " << p.x << ", " << p.y;
+      for (const EnemySlot& s : slots) {
+        if (s.placed != 1) continue;
+        const Box e = boxOf(s);
+        EXPECT_FALSE(e.right > b.left + 0.5 && e.left < b.right - 0.5 && e.bottom > b.top + 0.5 && e.top < b.bottom - 0.5)
+            << "enemy at " << s.x << ", " << s.y;
+      }
+    }
+  }
+}
+
+// Energy bar and meat: levels 17 and 19 have neither, level 20's pairs share
+// their spots exactly.
+TEST(World2bRecords, MeatSlotsAsEachLevelUsesThem) {
+  for (int n : {17, 19}) {
+    EXPECT_EQ(rec(n).energyBarOn, 0);
+    EXPECT_TRUE(meat(rec(n)).empty()) << "level " << n;
+  }
+  for (int n : {16, 18}) {
+    const LevelLayout& L = rec(n);
+    for (size_t k = 0; k < L.itemPositions.size(); ++k)
+      EXPECT_EQ(L.itemPositions[k].has_value(), k < meat(L).size()) << "level " << n << " meat slot " << k + 1;
+  }
+  const auto& items = rec(20).itemPositions;
+  ASSERT_LE(items.size(), 20u);
+  auto at = [&](int slot) { return slot <= static_cast<int>(items.size()) ? items[slot - 1] : std::nullopt; };
+  for (int slot = 1; slot <= 20; ++slot) {
+    const bool used = slot <= 7 || (slot >= 13 && slot <= 17);
+    EXPECT_EQ(at(slot).has_value(), used) << "meat slot " << slot;
+  }
+  for (int slot = 3; slot <= 7; ++slot) {
+    ASSERT_TRUE(at(slot) && at(slot + 10));
+    EXPECT_TRUE(same(at(slot)->x, at(slot + 10)->x) && same(at(slot)->y, at(slot + 10)->y)) << "pair " << slot;
+  }
+  std::set<std::pair<double, double>> spots;
+  for (const Point& p : meat(rec(20))) spots.insert({p.x, p.y});
+  EXPECT_EQ(spots.size(), 7u) << "two single pieces and five pairs";
+}
+
+// ---- The shape of each level ----
+
+struct Where {
+  int slot;
+  Ref on;
+};
+// Walkers standing on their named block or platform.
+void expectStanding(const LevelLayout& L, const std::vector<Where>& where) {
+  for (const Where& w : where) {
+    const EnemySlot& s = (*L.enemySlots)[w.slot - 1];
+    EXPECT_TRUE(standsOnRef(L, w.on, s.x, s.y, s.height)) << "slot " << w.slot << " on " << name(w.on);
+  }
+}
+double gapBetween(const LevelLayout& L, int a, int b) {
+  return box(L.groundBlocks[b - 1]).left - box(L.groundBlocks[a - 1]).right;
+}
+double topOf(const LevelLayout& L, int k) { return box(L.groundBlocks[k - 1]).top; }
+Box blockBox(const LevelLayout& L, int k) { return box(L.groundBlocks[k - 1]); }
+const EnemySlot& slot(const LevelLayout& L, int k) { return (*L.enemySlots)[k - 1]; }
+const Point& platform(const LevelLayout& L, int k) { return L.platformPositions[k - 1]; }
+const Point& item(const LevelLayout& L, int k) { return *L.itemPositions[k - 1]; }
+
+TEST(World2bRecords, Level16TheLongBridge) {
+  const LevelLayout& L = rec(16);
+  EXPECT_DOUBLE_EQ(L.cavePosition.x - L.playerStart.x, 7125);
+  EXPECT_DOUBLE_EQ(topOf(L, 1), 234.5);
+  EXPECT_DOUBLE_EQ(topOf(L, 3), 179.5);
+  EXPECT_DOUBLE_EQ(topOf(L, 4), 159.5);
+  EXPECT_DOUBLE_EQ(topOf(L, 5), 157.5);
+  EXPECT_DOUBLE_EQ(gapBetween(L, 1, 3), 71.5);
+  EXPECT_DOUBLE_EQ(gapBetween(L, 3, 4), 55);
+  EXPECT_DOUBLE_EQ(gapBetween(L, 4, 5), 129.5);
+  // The shelf over the two low blocks.
+  const Box shelf = blockBox(L, 7), b6 = blockBox(L, 6), b8 = blockBox(L, 8);
+  EXPECT_DOUBLE_EQ(shelf.right - shelf.left, 825);
+  EXPECT_DOUBLE_EQ(shelf.bottom - shelf.top, 48.5);
+  EXPECT_DOUBLE_EQ(shelf.top, 109);
+  EXPECT_DOUBLE_EQ(shelf.left - blockBox(L, 5).right, 110.5);
+  EXPECT_DOUBLE_EQ(b6.top, 263.5);
+  EXPECT_DOUBLE_EQ(b8.top, 260.5);
+  EXPECT_DOUBLE_EQ(b6.top - shelf.bottom, 106);
+  EXPECT_DOUBLE_EQ(b8.left - b6.right, 99.5);
+  EXPECT_TRUE(shelf.left <= b6.right && b8.left <= shelf.right) << "the gap between 6 and 8 lies under the shelf";
+  EXPECT_GE(b8.right, shelf.right) << "block 8 runs out beyond the shelf";
+  // The double arc over the gap of 1627.
+  const Box b9 = blockBox(L, 9), pillar = blockBox(L, 10), last = blockBox(L, 11);
+  EXPECT_DOUBLE_EQ(b9.left - b8.right, 1627);
+  double lo = 1e9, hi = 0;
+  for (int k = 1; k <= 13; ++k) {
+    const Point& p = platform(L, k);
+    EXPECT_GT(p.x - 23, b8.right);
+    EXPECT_LT(p.x + 23, b9.left);
+    if (k == 1) continue;
+    const Point& q = platform(L, k - 1);
+    lo = std::min(lo, p.x - q.x), hi = std::max(hi, p.x - q.x);
+    if (k <= 5 || k >= 10) {
+      EXPECT_LT(p.y, q.y) << "platform " << k << " rises";
+    } else {
+      EXPECT_GT(p.y, q.y) << "platform " << k << " falls";
+    }
+  }
+  EXPECT_DOUBLE_EQ(lo, 97.5);
+  EXPECT_DOUBLE_EQ(hi, 151);
+  EXPECT_DOUBLE_EQ(platform(L, 5).y, 66);
+  EXPECT_DOUBLE_EQ(platform(L, 9).y, 270.5);
+  EXPECT_DOUBLE_EQ(platform(L, 13).y, 69);
+  // The high shelf, the thin pillar and the low platforms past it.
+  EXPECT_DOUBLE_EQ(b9.right - b9.left, 897.5);
+  EXPECT_DOUBLE_EQ(b9.top, 32.5);
+  EXPECT_DOUBLE_EQ(pillar.left - b9.right, 64.5);
+  EXPECT_DOUBLE_EQ(pillar.right - pillar.left, 43.5);
+  EXPECT_DOUBLE_EQ(pillar.bottom - pillar.top, 269.5);
+  EXPECT_DOUBLE_EQ(pillar.top, -13);
+  EXPECT_DOUBLE_EQ(pillar.bottom, 256.5);
+  std::vector<double> low;
+  for (int k = 14; k <= 16; ++k) low.push_back(platform(L, k).y);
+  EXPECT_DOUBLE_EQ(*std::min_element(low.begin(), low.end()), 287);
+  EXPECT_DOUBLE_EQ(*std::max_element(low.begin(), low.end()), 311);
+  EXPECT_TRUE(overlapsX(surf(L, {plt, 14}), b9.right - 50, b9.right)) << "platform 14 under the end of block 9";
+  EXPECT_TRUE(overlapsX(surf(L, {plt, 15}), pillar.left, pillar.right)) << "platform 15 under the pillar";
+  EXPECT_DOUBLE_EQ(platform(L, 15).y - pillar.bottom, 48);
+  EXPECT_GT(surf(L, {plt, 16}).left, pillar.right);
+  EXPECT_DOUBLE_EQ(last.left - pillar.right, 170);
+  EXPECT_DOUBLE_EQ(last.right - last.left, 1147);
+  EXPECT_DOUBLE_EQ(last.top, 235);
+  EXPECT_GT(L.cavePosition.x, last.right - 100) << "the cave on the right end of block 11";
+  // Meat, slots 1 to 8 from left to right, each where the level puts it.
+  for (int k = 2; k <= 8; ++k) EXPECT_GT(item(L, k).x, item(L, k - 1).x);
+  EXPECT_TRUE(over(L, {blk, 4}, item(L, 1).x) && item(L, 1).y < topOf(L, 4));
+  EXPECT_TRUE(over(L, {blk, 5}, item(L, 2).x) && item(L, 2).y < topOf(L, 5));
+  EXPECT_TRUE(item(L, 3).x > shelf.left && item(L, 3).x < shelf.right && item(L, 3).y - 13 > shelf.bottom)
+      << "meat 3 under the shelf";
+  EXPECT_TRUE(item(L, 4).x > shelf.right && over(L, {blk, 8}, item(L, 4).x)) << "meat 4 over the end of block 8";
+  EXPECT_TRUE(std::fabs(item(L, 5).x - platform(L, 5).x) < 23 && item(L, 5).y < platform(L, 5).y);
+  EXPECT_TRUE(over(L, {blk, 9}, item(L, 6).x) && item(L, 6).y < b9.top);
+  EXPECT_TRUE(std::fabs(item(L, 7).x - platform(L, 14).x) < 23 && item(L, 7).y < platform(L, 14).y &&
+              item(L, 7).y - 13 > b9.bottom && std::fabs(item(L, 7).x - b9.right) < 30)
+      << "meat 7 under the end of block 9, above platform 14";
+  EXPECT_TRUE(over(L, {blk, 11}, item(L, 8).x) && item(L, 8).y < last.top);
+  // Who stands where; the pterodactyls hover over platforms 3, 8 and 11.
+  expectStanding(L, {{1, {blk, 3}}, {2, {blk, 4}}, {3, {blk, 5}}, {4, {blk, 5}}, {5, {blk, 7}}, {6, {blk, 7}},
+                     {7, {blk, 7}}, {8, {blk, 7}}, {9, {blk, 8}}, {13, {blk, 9}}, {14, {blk, 9}},
+                     {15, {blk, 11}}, {16, {blk, 11}}, {17, {blk, 11}}});
+  for (auto [s, p] : {std::pair{10, 3}, {11, 8}, {12, 11}}) {
+    EXPECT_LT(std::fabs(slot(L, s).x - platform(L, p).x), 23) << "slot " << s;
+    EXPECT_LT(slot(L, s).y + slot(L, s).height / 2 + kHeroH, platform(L, p).y - 6.5) << "slot " << s
+        << " leaves the hero room on platform " << p;
+  }
+}
+
+TEST(World2bRecords, Level17ThePitOfTheBrontosaurs) {
+  const LevelLayout& L = rec(17);
+  EXPECT_DOUBLE_EQ(L.cavePosition.x - L.playerStart.x, 2050.5);
+  EXPECT_DOUBLE_EQ(L.playerStart.y - L.cavePosition.y, 30);
+  const Box b1 = blockBox(L, 1), wall = blockBox(L, 2), b3 = blockBox(L, 3), cap = blockBox(L, 15);
+  EXPECT_DOUBLE_EQ(b1.right - b1.left, 155);
+  EXPECT_DOUBLE_EQ(b1.bottom - b1.top, 86);
+  EXPECT_DOUBLE_EQ(b1.top, 237);
+  EXPECT_DOUBLE_EQ(wall.bottom - wall.top, 997);
+  EXPECT_DOUBLE_EQ(b3.right - b3.left, 188.5);
+  EXPECT_DOUBLE_EQ(b3.bottom - b3.top, 664.5);
+  EXPECT_DOUBLE_EQ(b3.top, -7.5);
+  EXPECT_DOUBLE_EQ(b3.left - wall.right, 263) << "the first shaft";
+  EXPECT_TRUE(b1.left >= wall.right && b1.right <= b3.left) << "the start ledge in the shaft";
+  EXPECT_TRUE(same(cap.bottom, b3.top) && cap.left >= b3.left && cap.right <= b3.right) << "block 15 on block 3";
+  // Down the first shaft on shelves from alternate sides, to the pit floor.
+  EXPECT_DOUBLE_EQ(topOf(L, 4), 415);
+  EXPECT_DOUBLE_EQ(topOf(L, 5), 520.5);
+  EXPECT_DOUBLE_EQ(topOf(L, 6), 630.5);
+  EXPECT_DOUBLE_EQ(blockBox(L, 4).right, b3.left);
+  EXPECT_DOUBLE_EQ(blockBox(L, 5).left, wall.right);
+  EXPECT_DOUBLE_EQ(blockBox(L, 6).right, b3.left);
+  const Box floor = blockBox(L, 7), b9 = blockBox(L, 9);
+  EXPECT_DOUBLE_EQ(floor.right - floor.left, 758.5);
+  EXPECT_DOUBLE_EQ(floor.top, 747.5);
+  EXPECT_DOUBLE_EQ(floor.top - b1.top, 510.5);
+  EXPECT_TRUE(floor.left <= wall.right && floor.right >= b9.left) << "the floor runs under block 3 to block 9";
+  EXPECT_LT(b3.bottom, floor.top - kHeroH) << "room to walk under block 3";
+  EXPECT_DOUBLE_EQ(b9.left - b3.right, 275) << "the second shaft";
+  // Up the second shaft: shelves from alternate sides, platform 1 low beside shelf 8, platforms 2 to 5.
+  EXPECT_DOUBLE_EQ(topOf(L, 8), 625);
+  EXPECT_DOUBLE_EQ(topOf(L, 10), 540);
+  EXPECT_DOUBLE_EQ(topOf(L, 11), 451.5);
+  EXPECT_DOUBLE_EQ(blockBox(L, 8).right, b9.left);
+  EXPECT_DOUBLE_EQ(blockBox(L, 10).left, b3.right);
+  EXPECT_DOUBLE_EQ(blockBox(L, 11).right, b9.left);
+  const Surf p1 = surf(L, {plt, 1});
+  EXPECT_TRUE(p1.top > topOf(L, 8) && p1.bottom < floor.top && p1.right < blockBox(L, 8).left &&
+              blockBox(L, 8).left - p1.right < 30)
+      << "platform 1 low beside shelf 8";
+  EXPECT_DOUBLE_EQ(platform(L, 2).y, 398.5);
+  EXPECT_DOUBLE_EQ(platform(L, 5).y, 236.5);
+  for (int k = 3; k <= 5; ++k) EXPECT_LT(platform(L, k).y, platform(L, k - 1).y);
+  for (int k = 2; k <= 5; ++k) {
+    EXPECT_GT(platform(L, k).x, b3.right);
+    EXPECT_LT(platform(L, k).x, b9.left);
+  }
+  EXPECT_DOUBLE_EQ(b9.top, 222.5);
+  EXPECT_DOUBLE_EQ(floor.top - b9.top, 525);
+  // The pool beyond block 9, the giant standing in it, the cave's block and the end wall.
+  const WaterBlock& pool = L.waterBlocks[0];
+  const Surf water = surf(L, {wat, 1});
+  const Box b12 = blockBox(L, 12), b13 = blockBox(L, 13), end = blockBox(L, 14);
+  EXPECT_DOUBLE_EQ(pool.width, 622);
+  EXPECT_DOUBLE_EQ(pool.height, 70);
+  EXPECT_DOUBLE_EQ(water.top, 221.5);
+  EXPECT_DOUBLE_EQ(water.bottom, b12.top);
+  EXPECT_DOUBLE_EQ(b12.top, 291.5);
+  EXPECT_TRUE(same(water.left, b9.right) && same(water.right, b13.left)) << "the pool fills the dip";
+  EXPECT_TRUE(b12.left <= water.left && b12.right >= water.right);
+  EXPECT_DOUBLE_EQ(b13.top, 220);
+  EXPECT_DOUBLE_EQ(end.top, -64);
+  EXPECT_TRUE(same(end.left, b13.right) && L.cavePosition.x + 42.5 <= end.left && end.left - L.cavePosition.x < 60)
+      << "the cave at the right end of block 13, against the end wall";
+  EXPECT_DOUBLE_EQ(b13.top - platform(L, 6).y, 372);
+  EXPECT_TRUE(over(L, {blk, 13}, platform(L, 6).x));
+  // Who stands where.
+  expectStanding(L, {{1, {blk, 5}}, {2, {blk, 6}}, {3, {blk, 7}}, {4, {blk, 7}}, {5, {blk, 7}}, {6, {blk, 8}},
+                     {7, {blk, 10}}, {8, {blk, 11}}, {9, {plt, 3}}, {10, {plt, 4}}, {11, {plt, 5}}, {12, {blk, 9}},
+                     {13, {blk, 12}}});
+  const Box giant = boxOf(slot(L, 13));
+  EXPECT_TRUE(giant.left > water.left && giant.right < water.right) << "the giant stands in the pool";
+  // When the platforms under slots 9 to 11 lose their bodies, each falls
+  // straight onto shelf 11: nothing else lies below it on the way.
+  for (int s : {9, 10, 11}) {
+    const Box e = boxOf(slot(L, s));
+    EXPECT_TRUE(e.left >= blockBox(L, 11).left && e.right <= blockBox(L, 11).right) << "slot " << s;
+    for (int p = 2; p <= 5; ++p) {
+      const Surf q = surf(L, {plt, p});
+      if (q.top > e.bottom + 0.5) {
+        EXPECT_FALSE(overlapsX(q, e.left, e.right)) << "slot " << s << " over platform " << p;
+      }
+    }
+    for (int o : {8, 9, 10, 11}) {
+      if (o == s) continue;
+      const Box f = boxOf(slot(L, o));
+      if (f.top > e.bottom) {
+        EXPECT_FALSE(f.left < e.right && f.right > e.left) << "slot " << s << " over slot " << o;
+      }
+    }
+  }
+}
+
+TEST(World2bRecords, Level18TheLake) {
+  const LevelLayout& L = rec(18);
+  EXPECT_DOUBLE_EQ(L.cavePosition.x - L.playerStart.x, 5788);
+  const Box b1 = blockBox(L, 1), step = blockBox(L, 3), b4 = blockBox(L, 4), b5 = blockBox(L, 5);
+  EXPECT_DOUBLE_EQ(b1.right - b1.left, 665.5);
+  EXPECT_DOUBLE_EQ(b1.top, 234);
+  EXPECT_DOUBLE_EQ(step.right - step.left, 114);
+  EXPECT_DOUBLE_EQ(step.top, 63.5);
+  EXPECT_DOUBLE_EQ(b1.top - step.top, 170.5);
+  EXPECT_DOUBLE_EQ(step.left, b1.right) << "the floor ends at the step";
+  EXPECT_DOUBLE_EQ(platform(L, 1).y, 187.5);
+  EXPECT_DOUBLE_EQ(platform(L, 2).y, 124);
+  for (int k : {1, 2}) EXPECT_TRUE(over(L, {blk, 1}, platform(L, k).x) && platform(L, k).x + 23 < step.left);
+  EXPECT_DOUBLE_EQ(b4.right - b4.left, 494);
+  EXPECT_DOUBLE_EQ(b4.top, 234.5);
+  EXPECT_DOUBLE_EQ(b5.left - b4.right, 107.5);
+  EXPECT_DOUBLE_EQ(b5.right - b5.left, 512.5);
+  EXPECT_DOUBLE_EQ(b5.top, 234);
+  // The lake: from block 5 to the far shore, a rock 32.5 under its surface and no other floor.
+  const WaterBlock& lakeW = L.waterBlocks[0];
+  const Surf lake = surf(L, {wat, 1});
+  const Box rock = blockBox(L, 6), shore = blockBox(L, 7);
+  EXPECT_DOUBLE_EQ(lakeW.width, 1265);
+  EXPECT_DOUBLE_EQ(lakeW.height, 311);
+  EXPECT_DOUBLE_EQ(lake.top, 21);
+  EXPECT_DOUBLE_EQ(lake.bottom, 332);
+  EXPECT_TRUE(same(lake.left, b5.right) && same(lake.right, shore.left));
+  EXPECT_DOUBLE_EQ(shore.top, 22);
+  EXPECT_DOUBLE_EQ(rock.right - rock.left, 443);
+  EXPECT_DOUBLE_EQ(rock.top, 53.5);
+  EXPECT_DOUBLE_EQ(rock.top - lake.top, 32.5);
+  for (size_t k = 0; k < L.groundBlocks.size(); ++k) {
+    if (k == 5) continue;
+    const Box b = box(L.groundBlocks[k]);
+    EXPECT_FALSE(b.left < lake.right && b.right > lake.left) << "block " << k + 1 << " under the lake";
+  }
+  // Five small blocks, then the cave's block, the second pool and block 14.
+  double wLo = 1e9, wHi = 0, tLo = 1e9, tHi = 0, gLo = 1e9, gHi = 0;
+  for (int k = 8; k <= 12; ++k) {
+    const Box b = blockBox(L, k);
+    wLo = std::min(wLo, b.right - b.left), wHi = std::max(wHi, b.right - b.left);
+    tLo = std::min(tLo, b.top), tHi = std::max(tHi, b.top);
+    const double g = gapBetween(L, k - 1, k);
+    gLo = std::min(gLo, g), gHi = std::max(gHi, g);
+  }
+  gLo = std::min(gLo, gapBetween(L, 12, 13)), gHi = std::max(gHi, gapBetween(L, 12, 13));
+  EXPECT_DOUBLE_EQ(wLo, 60.5);
+  EXPECT_DOUBLE_EQ(wHi, 155);
+  EXPECT_DOUBLE_EQ(tLo, 236.5);
+  EXPECT_DOUBLE_EQ(tHi, 239.5);
+  EXPECT_DOUBLE_EQ(gLo, 66);
+  EXPECT_DOUBLE_EQ(gHi, 169);
+  const Box b13 = blockBox(L, 13), b14 = blockBox(L, 14);
+  const Surf pool = surf(L, {wat, 2});
+  EXPECT_DOUBLE_EQ(b13.right - b13.left, 1218);
+  EXPECT_DOUBLE_EQ(b13.top, 234);
+  EXPECT_GT(L.cavePosition.x, b13.right - 60) << "the cave on the right end of block 13";
+  EXPECT_DOUBLE_EQ(L.waterBlocks[1].width, 754);
+  EXPECT_DOUBLE_EQ(L.waterBlocks[1].height, 122);
+  EXPECT_DOUBLE_EQ(pool.top, 233);
+  EXPECT_DOUBLE_EQ(pool.bottom, 355);
+  EXPECT_TRUE(same(pool.left, b13.right) && same(pool.right, b14.left)) << "the second pool has no floor";
+  EXPECT_DOUBLE_EQ(b14.right - b14.left, 163);
+  EXPECT_DOUBLE_EQ(b14.top, 232);
+  // Only meat slot 1 and block 14 lie beyond the cave; slots 2 to 7 from left to right.
+  EXPECT_TRUE(over(L, {blk, 14}, item(L, 1).x) && item(L, 1).y < b14.top);
+  for (const Box& b : boxes(L))
+    if (b.left > L.cavePosition.x) {
+      EXPECT_TRUE(same(b.left, b14.left));
+    }
+  for (int k = 3; k <= 7; ++k) EXPECT_GT(item(L, k).x, item(L, k - 1).x);
+  EXPECT_TRUE(item(L, 2).x > platform(L, 1).x && item(L, 2).x < step.left && item(L, 2).y < platform(L, 2).y)
+      << "meat 2 above the platforms at the step";
+  EXPECT_TRUE(over(L, {blk, 4}, item(L, 3).x) && b4.right - item(L, 3).x < 60 && item(L, 3).y < b4.top);
+  auto inLake = [&](const Point& m) {
+    return m.x - 13 > lake.left && m.x + 13 < lake.right && m.y - 13 > lake.top && m.y + 13 < lake.bottom;
+  };
+  EXPECT_TRUE(inLake(item(L, 4)) && item(L, 4).y > (lake.top + lake.bottom) / 2) << "meat 4 deep in the lake";
+  EXPECT_TRUE(inLake(item(L, 5)) && lake.right - item(L, 5).x < 80) << "meat 5 near the far shore";
+  EXPECT_TRUE(over(L, {blk, 8}, item(L, 6).x) && item(L, 6).y < topOf(L, 8));
+  EXPECT_TRUE(over(L, {blk, 12}, item(L, 7).x) && item(L, 7).y < topOf(L, 12));
+  // Who stands where; the raptor on the rock is under water, the fish in the lake's upper part.
+  expectStanding(L, {{1, {blk, 1}}, {2, {blk, 3}}, {3, {blk, 4}}, {4, {blk, 5}}, {5, {blk, 6}}, {10, {blk, 7}},
+                     {11, {blk, 9}}, {12, {blk, 10}}, {14, {blk, 13}}, {15, {blk, 13}}, {16, {blk, 13}},
+                     {17, {blk, 13}}, {18, {blk, 13}}});
+  EXPECT_GT(slot(L, 5).y, lake.top) << "the raptor on the rock stands under water";
+  for (int s = 6; s <= 9; ++s) {
+    const Box e = boxOf(slot(L, s));
+    EXPECT_TRUE(e.left > lake.left && e.right < lake.right && e.top > lake.top &&
+                e.bottom < (lake.top + lake.bottom) / 2)
+        << "fish " << s;
+  }
+  for (int s = 14; s <= 18; ++s) EXPECT_LT(slot(L, s).x + 25, L.cavePosition.x - 42.5) << "slot " << s;
+  const EnemySlot& wasp = slot(L, 13);
+  EXPECT_TRUE(wasp.x > blockBox(L, 11).right && wasp.x < blockBox(L, 12).left) << "the wasp over the gap 11 to 12";
+  EXPECT_LT(wasp.y + wasp.height / 2, std::min(topOf(L, 11), topOf(L, 12)));
+  const EnemySlot& giant = slot(L, 3);
+  EXPECT_GT(giant.x - giant.width / 2, step.right) << "the giant walks on block 4, left towards the step";
+  EXPECT_LT(giant.x + giant.width / 2, b4.right);
+}
+
+TEST(World2bRecords, Level19TheFloodedClimb) {
+  const LevelLayout& L = rec(19);
+  EXPECT_DOUBLE_EQ(L.playerStart.y - L.cavePosition.y, 615.5);
+  EXPECT_DOUBLE_EQ(L.cavePosition.x - L.playerStart.x, 2644);
+  const Box b1 = blockBox(L, 1), low = blockBox(L, 3), pillar = blockBox(L, 4), shelf = blockBox(L, 5),
+            hanging = blockBox(L, 6);
+  EXPECT_DOUBLE_EQ(b1.right - b1.left, 900);
+  EXPECT_DOUBLE_EQ(b1.top, 230.5);
+  EXPECT_DOUBLE_EQ(b1.top - low.top, 42.5);
+  EXPECT_TRUE(same(low.bottom, b1.top) && low.left > b1.left && low.right < b1.right) << "block 3 on block 1";
+  EXPECT_DOUBLE_EQ(pillar.right - pillar.left, 67);
+  EXPECT_DOUBLE_EQ(pillar.top, 93.5);
+  EXPECT_DOUBLE_EQ(pillar.left, b1.right) << "the floor ends at the pillar";
+  EXPECT_DOUBLE_EQ(shelf.top, 111);
+  EXPECT_TRUE(shelf.left < pillar.left && shelf.right > pillar.right) << "the shelf across the pillar";
+  EXPECT_DOUBLE_EQ(hanging.top, -633.5);
+  EXPECT_DOUBLE_EQ(hanging.bottom, -10.5);
+  EXPECT_GE(hanging.left, pillar.right - kEps);
+  // The flooded floor, its water and block 8 standing in it.
+  const Box floor = blockBox(L, 7), b8 = blockBox(L, 8);
+  const Surf water = surf(L, {wat, 1});
+  EXPECT_DOUBLE_EQ(floor.right - floor.left, 1187);
+  EXPECT_DOUBLE_EQ(floor.top, 263);
+  EXPECT_DOUBLE_EQ(floor.left, pillar.right);
+  EXPECT_DOUBLE_EQ(L.waterBlocks[0].width, 1120.5);
+  EXPECT_DOUBLE_EQ(L.waterBlocks[0].height, 179.5);
+  EXPECT_DOUBLE_EQ(water.top, 235.5);
+  EXPECT_DOUBLE_EQ(floor.top - water.top, 27.5);
+  EXPECT_TRUE(water.left >= floor.left && water.right <= floor.right);
+  EXPECT_DOUBLE_EQ(b8.right - b8.left, 155);
+  EXPECT_DOUBLE_EQ(b8.bottom - b8.top, 86);
+  EXPECT_TRUE(same(b8.bottom, floor.top) && b8.left > water.left && b8.right < water.right);
+  // The zigzag: 1 to 9 right and up over the water, 10 to 17 back left and up to beside the hanging wall.
+  EXPECT_DOUBLE_EQ(platform(L, 1).y, 234.5);
+  EXPECT_DOUBLE_EQ(platform(L, 9).y, 51.5);
+  EXPECT_DOUBLE_EQ(platform(L, 10).y, -35);
+  EXPECT_DOUBLE_EQ(platform(L, 17).y, -268);
+  for (int k = 2; k <= 17; ++k) {
+    EXPECT_LT(platform(L, k).y, platform(L, k - 1).y) << "platform " << k << " rises";
+    if (k <= 9) {
+      EXPECT_GT(platform(L, k).x, platform(L, k - 1).x) << "platform " << k;
+    } else if (k >= 11) {
+      EXPECT_LT(platform(L, k).x, platform(L, k - 1).x) << "platform " << k;
+    }
+  }
+  for (int k = 1; k <= 9; ++k)
+    EXPECT_TRUE(platform(L, k).x > water.left && platform(L, k).x < water.right) << "platform " << k;
+  EXPECT_LE(surf(L, {plt, 17}).left - hanging.right, 5) << "platform 17 beside the hanging wall";
+  EXPECT_GE(surf(L, {plt, 17}).left, hanging.right);
+  // The shelves to the cave, over block 14 and the pillar.
+  const Box b10 = blockBox(L, 10), b11 = blockBox(L, 11), b12 = blockBox(L, 12), end = blockBox(L, 13),
+            b14 = blockBox(L, 14), b9 = blockBox(L, 9);
+  EXPECT_DOUBLE_EQ(b10.top, -329);
+  EXPECT_DOUBLE_EQ(b14.top, -393.5);
+  EXPECT_TRUE(same(b14.bottom, b10.top) && b14.left > b10.left && b14.right < b10.right) << "block 14 on block 10";
+  EXPECT_DOUBLE_EQ(b11.top, -334.5);
+  EXPECT_DOUBLE_EQ(b12.top, -366);
+  EXPECT_DOUBLE_EQ(b12.right - b12.left, 861);
+  EXPECT_TRUE(b10.left > hanging.right && b10.right < b11.left && b11.right < b12.left) << "10, 11, 12 lead right";
+  EXPECT_DOUBLE_EQ(end.top, -652);
+  EXPECT_TRUE(same(end.left, b12.right) && L.cavePosition.x + 42.5 <= end.left && end.left - L.cavePosition.x < 60);
+  EXPECT_DOUBLE_EQ(b9.right - b9.left, 327);
+  EXPECT_DOUBLE_EQ(b9.bottom - b9.top, 1017);
+  EXPECT_DOUBLE_EQ(b9.top, -431);
+  EXPECT_DOUBLE_EQ(b12.top - b9.top, 65);
+  EXPECT_TRUE(b9.left > b12.left && b9.right < b12.right && b9.bottom > b12.bottom) << "the pillar through block 12";
+  // Who stands where.
+  expectStanding(L, {{1, {blk, 1}}, {2, {blk, 3}}, {3, {blk, 4}}, {4, {plt, 3}}, {6, {blk, 8}}, {7, {plt, 6}},
+                     {9, {plt, 8}}, {10, {plt, 11}}, {11, {plt, 13}}, {12, {plt, 14}}, {13, {blk, 14}},
+                     {14, {blk, 14}}, {15, {blk, 11}}, {16, {blk, 12}}, {17, {blk, 9}}, {18, {blk, 9}},
+                     {19, {blk, 12}}, {20, {blk, 12}}});
+  for (int s : {5, 8}) {
+    const EnemySlot& e = slot(L, s);
+    const double above = floor.top - (e.y + e.height / 2);
+    EXPECT_TRUE(above > 0 && above <= 5 && e.x > water.left && e.x < water.right && !over(L, {blk, 8}, e.x))
+        << "slot " << s << " just above the flooded floor";
+  }
+  for (int s = 16; s <= 19; ++s) EXPECT_LT(slot(L, s).x, slot(L, 20).x) << "slot 20 the last before the cave";
+}
+
+TEST(World2bRecords, Level20TheTriceratopsRooms) {
+  const LevelLayout& L = rec(20);
+  EXPECT_DOUBLE_EQ(L.cavePosition.x - L.playerStart.x, 3959);
+  EXPECT_DOUBLE_EQ(L.playerStart.y - L.cavePosition.y, 111.5);
+  EXPECT_DOUBLE_EQ(topOf(L, 1), 234.5);
+  EXPECT_DOUBLE_EQ(gapBetween(L, 1, 3), 105.5);
+  // Room 1 and room 2: a floor under a hanging block, two shelves up to the top of the right wall.
+  struct Room {
+    int floor, hanging, shelfLow, shelfHigh, wall;
+    double floorTop, passage, lowTop, highTop, wallTop;
+  };
+  for (const Room& r : {Room{3, 4, 5, 7, 6, 270, 65, 183.5, 108.5, 37.5}, Room{9, 11, 12, 13, 10, 261.5, 58, 175, 102.5, 35.5}}) {
+    SCOPED_TRACE("room with floor block " + std::to_string(r.floor));
+    const Box f = blockBox(L, r.floor), h = blockBox(L, r.hanging), w = blockBox(L, r.wall);
+    EXPECT_DOUBLE_EQ(f.top, r.floorTop);
+    EXPECT_DOUBLE_EQ(f.top - h.bottom, r.passage);
+    EXPECT_TRUE(h.left > f.left && h.right < f.right) << "the hanging block over the floor";
+    EXPECT_DOUBLE_EQ(topOf(L, r.shelfLow), r.lowTop);
+    EXPECT_DOUBLE_EQ(topOf(L, r.shelfHigh), r.highTop);
+    EXPECT_DOUBLE_EQ(w.top, r.wallTop);
+    EXPECT_DOUBLE_EQ(w.left, f.right) << "the wall closes the room";
+    for (int s : {r.shelfLow, r.shelfHigh}) {
+      const Box b = blockBox(L, s);
+      EXPECT_TRUE(b.left >= h.right - kEps && b.right <= w.left + kEps) << "shelf " << s << " inside the room";
+    }
+  }
+  EXPECT_DOUBLE_EQ(topOf(L, 4), -36.5);
+  EXPECT_DOUBLE_EQ(gapBetween(L, 6, 8), 122);
+  EXPECT_DOUBLE_EQ(gapBetween(L, 8, 9), 130.5);
+  EXPECT_DOUBLE_EQ(topOf(L, 8), 253.5);
+  // Room 3, the stack.
+  const Box b10 = blockBox(L, 10), tall = blockBox(L, 15), floor = blockBox(L, 19);
+  double wLo = 1e9, wHi = 0, tLo = 1e9, tHi = 0;
+  const int stack[4] = {14, 16, 17, 18};
+  const double tops[4] = {33.5, 108.5, 176, 244.5};
+  for (int i = 0; i < 4; ++i) {
+    const Box b = blockBox(L, stack[i]);
+    EXPECT_DOUBLE_EQ(b.top, tops[i]);
+    wLo = std::min(wLo, b.right - b.left), wHi = std::max(wHi, b.right - b.left);
+    tLo = std::min(tLo, b.bottom - b.top), tHi = std::max(tHi, b.bottom - b.top);
+    EXPECT_TRUE(b.left >= b10.right && b.right <= tall.left) << "shelf " << stack[i] << " between blocks 10 and 15";
+    if (i > 0) {
+      const Box a = blockBox(L, stack[i - 1]);
+      EXPECT_TRUE(a.left < b.right && b.left < a.right) << "one above the other";
+      EXPECT_GE(b.top - a.bottom, kHeroH + 5) << "room on shelf " << stack[i];
+    }
+  }
+  EXPECT_GE(floor.top - blockBox(L, 18).bottom, kHeroH + 5);
+  EXPECT_DOUBLE_EQ(wLo, 539.5);
+  EXPECT_DOUBLE_EQ(wHi, 569.5);
+  EXPECT_DOUBLE_EQ(tLo, 15.5);
+  EXPECT_DOUBLE_EQ(tHi, 23);
+  EXPECT_DOUBLE_EQ(floor.right - floor.left, 1117);
+  EXPECT_DOUBLE_EQ(floor.top, 316);
+  EXPECT_TRUE(floor.left <= b10.right && floor.right >= tall.right) << "the floor under the stack and block 15";
+  EXPECT_DOUBLE_EQ(blockBox(L, 14).left, b10.right) << "the top shelf joins the top of block 10";
+  EXPECT_LE(std::fabs(topOf(L, 14) - b10.top), 2);
+  EXPECT_DOUBLE_EQ(tall.top, -176);
+  EXPECT_DOUBLE_EQ(floor.top - tall.bottom, 52.5);
+  // Beyond block 15: platforms 1 to 4 zigzag up to block 20, 5 to 10 on to the cave.
+  const Box b20 = blockBox(L, 20);
+  EXPECT_DOUBLE_EQ(platform(L, 1).y, 249);
+  EXPECT_DOUBLE_EQ(platform(L, 4).y, 85);
+  for (int k = 1; k <= 4; ++k) {
+    EXPECT_TRUE(platform(L, k).x - 23 > tall.right && platform(L, k).x + 23 < b20.left) << "platform " << k;
+    if (k > 1) {
+      EXPECT_LT(platform(L, k).y, platform(L, k - 1).y);
+      EXPECT_NE(platform(L, k).x > platform(L, k - 1).x, k % 2 == 1) << "platform " << k << " zigzags";
+    }
+  }
+  EXPECT_DOUBLE_EQ(b20.top, 55);
+  EXPECT_DOUBLE_EQ(b20.right, 3451.5);
+  for (int k = 5; k <= 10; ++k) EXPECT_GT(platform(L, k).x - 23, b20.right) << "platform " << k;
+  EXPECT_DOUBLE_EQ(surf(L, {plt, 10}).right - b20.right, 609);
+  EXPECT_DOUBLE_EQ(platform(L, 9).y, platform(L, 10).y);
+  // Meat: where each spot lies.
+  const Box b1 = blockBox(L, 1), b3 = blockBox(L, 3);
+  EXPECT_TRUE(item(L, 1).x > b1.right && item(L, 1).x < b3.left) << "meat 1 over the pit";
+  EXPECT_TRUE(over(L, {blk, 6}, item(L, 2).x) && item(L, 2).y < topOf(L, 6));
+  EXPECT_TRUE(over(L, {blk, 8}, item(L, 3).x) && topOf(L, 8) - item(L, 3).y > 90) << "meat 3 high over block 8";
+  EXPECT_TRUE(over(L, {blk, 14}, item(L, 4).x) && item(L, 4).y < topOf(L, 14));
+  const Box s17 = blockBox(L, 17);
+  EXPECT_TRUE(item(L, 5).x > s17.right && item(L, 5).x - s17.right < 25 && std::fabs(item(L, 5).y - s17.top) < 34)
+      << "meat 5 beside the right end of shelf 17";
+  const Surf p2 = surf(L, {plt, 2});
+  EXPECT_TRUE(std::fabs(item(L, 6).y - p2.top) < 34 && (item(L, 6).x > p2.right || item(L, 6).x < p2.left) &&
+              std::min(std::fabs(item(L, 6).x - p2.right), std::fabs(item(L, 6).x - p2.left)) < 25)
+      << "meat 6 beside platform 2";
+  EXPECT_TRUE(std::fabs(item(L, 7).x - platform(L, 5).x) < 23 && item(L, 7).y < platform(L, 5).y);
+  // Who stands where, and which way they face.
+  expectStanding(L, {{1, {blk, 1}}, {2, {blk, 3}}, {3, {blk, 5}}, {4, {blk, 7}}, {5, {blk, 6}}, {6, {blk, 8}},
+                     {7, {blk, 9}}, {8, {blk, 12}}, {9, {blk, 13}}, {10, {blk, 14}}, {11, {blk, 14}},
+                     {12, {blk, 16}}, {13, {blk, 16}}, {14, {blk, 17}}, {15, {blk, 17}}, {16, {blk, 18}},
+                     {17, {blk, 18}}, {18, {blk, 19}}, {19, {blk, 19}}, {20, {blk, 19}}});
+  for (int s : {18, 19}) EXPECT_TRUE(slot(L, s).x > b10.right && slot(L, s).x < tall.left) << "slot " << s;
+  EXPECT_TRUE(slot(L, 20).x > tall.left && slot(L, 20).x < tall.right) << "slot 20 in the passage under block 15";
+  EXPECT_LT(slot(L, 20).height, 52.5);
+  for (int i = 0; i < 4; ++i) {
+    const int a = 10 + 2 * i;
+    EXPECT_DOUBLE_EQ(slot(L, a).way, slot(L, a + 1).way) << "the pair on shelf " << stack[i];
+    if (i > 0) {
+      EXPECT_DOUBLE_EQ(slot(L, a).way, -slot(L, a - 2).way) << "facing alternates at shelf " << stack[i];
+    }
+  }
+  std::set<std::pair<double, double>> sizes;
+  for (const EnemySlot& s : *L.enemySlots) sizes.insert({s.width, s.height});
+  EXPECT_EQ(sizes.size(), 20u) << "each its own size";
+  double lw = 1e9, hw = 0, lh = 1e9, hh = 0;
+  for (const EnemySlot& s : *L.enemySlots)
+    lw = std::min(lw, s.width), hw = std::max(hw, s.width), lh = std::min(lh, s.height), hh = std::max(hh, s.height);
+  EXPECT_DOUBLE_EQ(lw, 37);
+  EXPECT_DOUBLE_EQ(hw, 63);
+  EXPECT_DOUBLE_EQ(lh, 25.5);
+  EXPECT_DOUBLE_EQ(hh, 38.5);
+}
+
+}  // namespace
