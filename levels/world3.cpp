@@ -353,6 +353,303 @@ const LevelLayout kLevel25{
 
 // ---- end of levels 21 to 25 ----
 
+// ---- levels 26 to 30 ----
+//
+// Lava is fire held in place by a static sensor body; it creeps a hundredth
+// of a point a frame while in view (the lava floor of level 27 alone lies
+// loose on its block and sloshes between its walls). Drops laid
+// below the band in which drops fall come in from the top of the screen on
+// the first frame. Blocks go down below the bottom of the screen unless
+// they hang or stand on another block.
+namespace {
+
+using core::flyDrop;
+using core::flyHover;
+using core::flyWalk;
+using core::lookFire;
+using core::lookTRex;
+
+// Level 26: the lava corridor. Nine floor blocks under one long ceiling,
+// every gap between them a lava pool; the three narrow pools are jumped,
+// the five wide ones crossed on platforms just above the lava while drops
+// fall between the platforms. Flames walk the floors (they cannot be
+// killed, only jumped) and the meat hangs over pools and floors all the
+// way. The cave stands against the wall at the far end.
+const LevelLayout kLevel26{
+    .musictrack = 5,
+    .energyBarOn = 1,
+    .moveEverythingUpDown1 = 0,
+    .backgroundImage = "images/cavebackground1.png",
+    .groundBlocks = {
+        {.width = 500, .height = 121, .x = 240, .y = 339.5},           // start floor, top 279, to x 490
+        {.width = 291.5, .height = 436.5, .x = -146.25, .y = 181.75},  // wall at the left end, face at x -0.5
+        {.width = 5294.5, .height = 44.5, .x = 2608.75, .y = -14.25},  // ceiling, y -36.5 to 8
+        {.width = 330, .height = 150, .x = 765, .y = 325},             // floor, top 250, after pool 1
+        {.width = 300, .height = 180, .x = 1198, .y = 310},            // floor, top 220, after pool 2
+        {.width = 330, .height = 164, .x = 1927, .y = 318},            // floor, top 236, after pool 3
+        {.width = 260, .height = 138, .x = 2538, .y = 331},            // floor, top 262, after pool 4
+        {.width = 300, .height = 170, .x = 3471, .y = 315},            // floor, top 230, after pool 5
+        {.width = 300, .height = 190, .x = 4079.5, .y = 305},          // floor, top 210, after pool 6
+        {.width = 226.5, .height = 203.5, .x = 4614.25, .y = 298.25},  // floor, top 196.5, after pool 7
+        {.width = 399.5, .height = 200.5, .x = 5055.75, .y = 299.75},  // floor of the cave, top 199.5, after pool 8
+        {.width = 208, .height = 436.5, .x = 5359.5, .y = 181.75},     // wall at the right end
+    },
+    .groundtopFill = "images/ground4000.png",
+    .waterBlocks = {},
+    .platformPositions = {
+        Point{1478, 239},      // over pool 3
+        Point{1632, 236.5},
+        Point{2189.5, 260.5},  // over pool 4
+        Point{2310.5, 258},
+        Point{2819.75, 268.5}, // over pool 5
+        Point{2994.5, 267},
+        Point{3169.25, 265.5},
+        Point{3716, 238},      // over pool 6
+        Point{3834, 236},
+        Point{4365.25, 210.5}, // over pool 7
+    },
+    .itemPositions = {
+        Point{700, 180},       // over the second floor
+        Point{1478, 170},      // over platform 1
+        Point{1900, 160},
+        Point{2310.5, 190},    // over platform 4
+        Point{2994.5, 200},    // over platform 6
+        Point{3500, 150},
+        Point{4365.25, 150},   // over platform 10
+        Point{4614, 120},      // over the highest floor
+    },
+    .enemySlots = std::vector<EnemySlot>{
+        {.placed = 1, .width = 112, .height = 52, .x = 545, .y = 305, .health = 10000, .way = 0.01, .fly = flyHover, .look = lookFire, .bodyKind = bodyStaticSensor},        // pools, level with the start floor
+        {.placed = 1, .width = 120, .height = 79, .x = 989, .y = 304, .health = 10000, .way = 0.01, .fly = flyHover, .look = lookFire, .bodyKind = bodyStaticSensor},         // 14.5 down
+        {.placed = 1, .width = 416, .height = 175, .x = 1555, .y = 329.5, .health = 10000, .way = 0.01, .fly = flyHover, .look = lookFire, .bodyKind = bodyStaticSensor},
+        {.placed = 1, .width = 318, .height = 55.5, .x = 2250, .y = 292.75, .health = 10000, .way = 0.01, .fly = flyHover, .look = lookFire, .bodyKind = bodyStaticSensor},
+        {.placed = 1, .width = 655, .height = 59.5, .x = 2994.5, .y = 301.75, .health = 10000, .way = 0.01, .fly = flyHover, .look = lookFire, .bodyKind = bodyStaticSensor},
+        {.placed = 1, .width = 310.5, .height = 55.5, .x = 3775.25, .y = 269.75, .health = 10000, .way = 0.01, .fly = flyHover, .look = lookFire, .bodyKind = bodyStaticSensor},
+        {.placed = 1, .width = 273.5, .height = 117, .x = 4365.25, .y = 273.5, .health = 10000, .way = 0.01, .fly = flyHover, .look = lookFire, .bodyKind = bodyStaticSensor},
+        {.placed = 1, .width = 130.5, .height = 126.5, .x = 4791.75, .y = 269.75, .health = 10000, .way = 0.01, .fly = flyHover, .look = lookFire, .bodyKind = bodyStaticSensor},
+        {.placed = 1, .width = 71.5, .height = 28, .x = 400, .y = 265, .health = 10000, .way = -1, .fly = flyWalk, .look = lookFire},        // flames on the floors
+        {.placed = 1, .width = 26, .height = 40, .x = 850, .y = 230, .health = 10000, .way = -1, .fly = flyWalk, .look = lookFire},
+        {.placed = 1, .width = 26, .height = 40, .x = 2000, .y = 216, .health = 10000, .way = -1, .fly = flyWalk, .look = lookFire},
+        {.placed = 1, .width = 101.5, .height = 44, .x = 4100, .y = 188, .health = 10000, .way = -1, .fly = flyWalk, .look = lookFire},
+        {.placed = 1, .width = 75.5, .height = 33, .x = 4960, .y = 183, .health = 10000, .way = -1, .fly = flyWalk, .look = lookFire},
+        {.placed = 1, .width = 88, .height = 32.5, .x = 5080, .y = 183.25, .health = 10000, .way = -1, .fly = flyWalk, .look = lookFire},
+        {.placed = 1, .width = 26, .height = 40, .x = 1555, .y = 82, .health = 10000, .way = 3, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},      // drops between the platforms
+        {.placed = 1, .width = 26, .height = 40, .x = 2250, .y = 100, .health = 10000, .way = 3, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},
+        {.placed = 1, .width = 26, .height = 40, .x = 2907, .y = 123, .health = 10000, .way = 3, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},
+        {.placed = 1, .width = 26, .height = 40, .x = 3082, .y = 95, .health = 10000, .way = 3, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},
+        {.placed = 1, .width = 26, .height = 40, .x = 3775, .y = 110, .health = 10000, .way = 3, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},
+        {.placed = 1, .width = 26, .height = 40, .x = 4791.75, .y = 90, .health = 10000, .way = 3, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},  // over the last pool
+    },
+    .cavePosition = {5213, 160},
+    .playerStart = {24.5, 261},
+};
+
+// Level 27: the lava descent. Hop the row of platforms over the lava floor,
+// climb onto the column at its end and drop down the gap at the right:
+// ledge 5, off its left end onto ledge 6, off its right end onto ledge 7,
+// which runs left under ledge 6 into the inner shaft. From there down to
+// the long floor (or, with a hop up from platform 3, along floor 11 past
+// its flames) and left along it, over the rock and the lava post, to the
+// opening at the left wall. Below lies the flooded basin: over the first
+// lava column under the ceiling, down beside a bar, under the hanging
+// column along the bottom, up beside the second bar, over the last column
+// and down to the cave under the right wall. Drops rain over the whole
+// descent at five places.
+const LevelLayout kLevel27{
+    .musictrack = 5,
+    .energyBarOn = 0,
+    .moveEverythingUpDown1 = 1,
+    .backgroundImage = "images/cavebackground1.png",
+    .groundBlocks = {
+        {.width = 1420, .height = 46.5, .x = 690, .y = 296.75},        // top floor under the lava, top 273.5, to x 1400
+        {.width = 188, .height = 1413, .x = -108, .y = 693.5},         // left wall, face at x -14
+        {.width = 342, .height = 1152, .x = 1677, .y = 563},           // right wall, y -13 to 1139, face at x 1506
+        {.width = 48, .height = 361, .x = 1306, .y = 401.5},           // column at the end of the lava, top 221, down to ledge 6
+        {.width = 96, .height = 30, .x = 1458, .y = 469},              // ledge 5, top 454, on the right wall
+        {.width = 280, .height = 40, .x = 1300, .y = 602},             // ledge 6, top 582, under the column
+        {.width = 326, .height = 40, .x = 1343, .y = 718},             // ledge 7, top 698, on into the inner shaft
+        {.width = 1444, .height = 50, .x = 784, .y = 935},             // long floor over the basin, top 910, from x 62
+        {.width = 60, .height = 240, .x = 970, .y = 440},              // left side of the inner shaft, hanging
+        {.width = 140, .height = 30, .x = 870, .y = 501.5},            // floor 10, top 486.5, on block 9
+        {.width = 300, .height = 30, .x = 910, .y = 661.5},            // floor 11, top 646.5, under block 9
+        {.width = 1720, .height = 99.5, .x = 840, .y = 1350.25},       // bottom of the basin, top 1300.5
+        {.width = 175.5, .height = 261, .x = 1760.25, .y = 1269.5},    // wall at the lower right, from x 1672.5
+        {.width = 80, .height = 60, .x = 520, .y = 880},               // rock, top 850, the step over the lava post
+    },
+    .groundtopFill = "images/ground4000.png",
+    .waterBlocks = {
+        {.width = 1686.5, .height = 360.5, .x = 829.25, .y = 1164.25},  // the basin, x -14 to 1672.5, y 984 to 1344.5
+    },
+    .platformPositions = {
+        Point{1134.5, 505},   // stacked in the inner shaft
+        Point{1135.5, 612.5},
+        Point{1133.5, 720.5},
+        Point{1135, 828},
+        Point{67, 208.5},     // the row over the lava floor
+        Point{200, 166.5},
+        Point{380, 143.5},
+        Point{560, 181.5},
+        Point{740, 156.5},
+        Point{920, 191.5},
+        Point{1110, 171.5},
+    },
+    .itemPositions = {},
+    .enemySlots = std::vector<EnemySlot>{
+        {.placed = 1, .width = 1293, .height = 56, .x = 634, .y = 247.5, .health = 10000, .way = -1, .fly = flyWalk, .look = lookFire},                                       // lava floor
+        {.placed = 1, .width = 40, .height = 196.5, .x = 1262, .y = 483.75, .health = 10000, .way = -0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},   // lava on the column's left face
+        {.placed = 1, .width = 26, .height = 40, .x = 840, .y = 466.5, .health = 10000, .way = 1, .fly = flyWalk, .look = lookFire},                                        // flames on floor 10
+        {.placed = 1, .width = 48.5, .height = 39.5, .x = 900, .y = 466.75, .health = 10000, .way = 1, .fly = flyWalk, .look = lookFire},
+        {.placed = 1, .width = 54, .height = 42.5, .x = 820, .y = 625.25, .health = 10000, .way = -1, .fly = flyWalk, .look = lookFire},                                    // flames on floor 11
+        {.placed = 1, .width = 52.5, .height = 41.5, .x = 920, .y = 616.75, .health = 10000, .way = -1, .fly = flyWalk, .look = lookFire},
+        {.placed = 1, .width = 42, .height = 40.5, .x = 1010, .y = 626.25, .health = 10000, .way = -1, .fly = flyWalk, .look = lookFire},
+        {.placed = 1, .width = 41, .height = 92, .x = 440, .y = 864, .health = 10000, .way = -0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},         // lava post on the long floor
+        {.placed = 1, .width = 42.5, .height = 38.5, .x = 250, .y = 890.75, .health = 10000, .way = 1, .fly = flyWalk, .look = lookFire},                                   // flames on the long floor
+        {.placed = 1, .width = 49, .height = 66.5, .x = 800, .y = 876.75, .health = 10000, .way = 1, .fly = flyWalk, .look = lookFire},
+        {.placed = 1, .width = 26, .height = 40, .x = 258.5, .y = 1022.5, .health = 10000, .way = 3, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},       // drops, in from the top
+        {.placed = 1, .width = 26, .height = 40, .x = 470, .y = 1024, .health = 10000, .way = 3, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},
+        {.placed = 1, .width = 26, .height = 40, .x = 650, .y = 1025.5, .health = 10000, .way = 3, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},
+        {.placed = 1, .width = 26, .height = 40, .x = 1010, .y = 1027, .health = 10000, .way = 3, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},
+        {.placed = 1, .width = 26, .height = 40, .x = 1390, .y = 1028.5, .health = 10000, .way = 3, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},
+        {.placed = 1, .width = 39, .height = 251, .x = 350, .y = 1175, .health = 10000, .way = -0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},     // lava columns in the basin
+        {.placed = 1, .width = 42, .height = 256, .x = 700, .y = 1112, .health = 10000, .way = -0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},
+        {.placed = 1, .width = 41.5, .height = 254, .x = 1050, .y = 1173.5, .health = 10000, .way = -0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},
+        {.placed = 1, .width = 201, .height = 46.5, .x = 875, .y = 1150, .health = 10000, .way = -0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},    // lava bars in the basin
+        {.placed = 1, .width = 197.5, .height = 39, .x = 525, .y = 1120, .health = 10000, .way = -0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},
+    },
+    .cavePosition = {1635.5, 1266.5},
+    .playerStart = {67, 140},
+};
+
+// Level 28: the long fall. A short walk to the shaft, a hop over the lava
+// that lines its left wall, and 4706 points straight down between two lava
+// walls, steering past the five columns that stand out from them; at the
+// bottom the corridor to the cave under four more drops. No music, no meat:
+// the bar runs out on the 765th frame.
+const LevelLayout kLevel28{
+    .musictrack = 0,
+    .energyBarOn = 1,
+    .moveEverythingUpDown1 = 1,
+    .backgroundImage = "images/cavebackground1.png",
+    .groundBlocks = {
+        {.width = 363.5, .height = 4723.5, .x = 179.75, .y = 2596.75},  // left side of the shaft, top 235, face at x 361.5
+        {.width = 268, .height = 594, .x = -123.5, .y = 103},           // wall at the left, face at x 10.5
+        {.width = 899, .height = 4693, .x = 1165.5, .y = 2386},         // right side of the shaft, face at x 716, down to 4732.5
+        {.width = 1415, .height = 100, .x = 907.5, .y = 4991},          // bottom floor, top 4941
+        {.width = 483, .height = 741, .x = 1856.5, .y = 4670.5},        // wall right of the cave
+        {.width = 1872.5, .height = 234.5, .x = 678.75, .y = -76.75},   // ceiling, bottom 40.5
+    },
+    .groundtopFill = "images/ground4000.png",
+    .waterBlocks = {},
+    .platformPositions = {},
+    .itemPositions = {},
+    .enemySlots = std::vector<EnemySlot>{
+        {.placed = 1, .width = 43, .height = 4749, .x = 382, .y = 2566.5, .health = 10000, .way = -0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},    // lava on the left wall
+        {.placed = 1, .width = 51.5, .height = 4693, .x = 690.25, .y = 2386, .health = 10000, .way = -0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},  // lava on the right wall
+        {.placed = 1, .width = 57, .height = 1567.5, .x = 431, .y = 1329.25, .health = 10000, .way = 0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},   // columns, left
+        {.placed = 1, .width = 78.5, .height = 614, .x = 626.25, .y = 2367, .health = 10000, .way = 0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},    // right
+        {.placed = 1, .width = 122.5, .height = 897, .x = 464.25, .y = 3220, .health = 10000, .way = -0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor}, // left
+        {.placed = 1, .width = 69.5, .height = 431.5, .x = 630.75, .y = 4188.75, .health = 10000, .way = -0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor}, // right
+        {.placed = 1, .width = 81, .height = 192, .x = 443, .y = 4846, .health = 10000, .way = -0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},      // left, at the bottom
+        {.placed = 1, .width = 26, .height = 40, .x = 689.5, .y = 4761.5, .health = 10000, .way = 5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},      // drops: the right wall's, in from the top
+        {.placed = 1, .width = 26, .height = 40, .x = 378, .y = 73, .health = 10000, .way = 5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},            // the left wall's, where it lies
+        {.placed = 1, .width = 26, .height = 40, .x = 900, .y = 4765, .health = 10000, .way = 5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},          // over the corridor, in from the top
+        {.placed = 1, .width = 26, .height = 40, .x = 1050, .y = 4770, .health = 10000, .way = 5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},
+        {.placed = 1, .width = 26, .height = 40, .x = 1200, .y = 4775, .health = 10000, .way = 5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},
+        {.placed = 1, .width = 26, .height = 40, .x = 1350, .y = 4780, .health = 10000, .way = 5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},
+        {.placed = 0, .health = 10000, .way = 5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},
+        {.placed = 0, .health = 10000, .way = 5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},
+        {.placed = 0, .health = 10000, .way = -0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},
+        {.placed = 0, .health = 10000, .way = -0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},
+        {.placed = 0, .health = 10000, .way = -0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},
+        {.placed = 0, .health = 10000, .way = -0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},
+        {.placed = 0, .health = 10000, .way = -0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},
+    },
+    .cavePosition = {1578.5, 4905},
+    .playerStart = {45.5, 213},
+};
+
+// Level 29: the final boss. A straight arena: the floor runs from the start
+// to the lava pool in the basin at its right end, a lava pit lies behind the
+// start with the left wall beyond it, out of view. The T-rex in slot 1 walks
+// at the hero; hammer hits push it back, into the pool in slot 2, where it
+// melts. Then the wall (block 2) moves in at the left edge of the screen
+// with platform 1 as a ledge on its face, and the skeleton that stands in
+// the pool is fought from there. The cave lies far below, never reached.
+const LevelLayout kLevel29{
+    .musictrack = 6,
+    .energyBarOn = 0,
+    .moveEverythingUpDown1 = 0,
+    .backgroundImage = "images/cavebackground1.png",
+    .groundBlocks = {
+        {.width = 2860, .height = 355.5, .x = 1429.5, .y = 449.75},   // the floor, x -0.5 to 2859.5, top 272
+        {.width = 122, .height = 344.5, .x = -261.5, .y = 171.25},    // wall at the left end, moved by the melt
+        {.width = 528.5, .height = 187, .x = 3123.25, .y = 400},      // bottom of the basin under the pool, top 306.5
+        {.width = 190.5, .height = 396, .x = 3467.75, .y = 335},      // wall at the right end, top 137
+        {.width = 268.5, .height = 138.5, .x = -123.25, .y = 412.25}, // bottom of the lava pit, top 343
+    },
+    .groundtopFill = "images/ground4000.png",
+    .waterBlocks = {},
+    .platformPositions = {},
+    .itemPositions = {},
+    .enemySlots = std::vector<EnemySlot>{
+        {.placed = 1, .width = 475, .height = 248, .x = 1943.5, .y = 142, .health = 10000, .way = -2, .fly = flyWalk, .look = lookTRex, .bodyKind = bodyStaticSensor},         // the T-rex
+        {.placed = 1, .width = 514, .height = 136, .x = 3116.5, .y = 346.5, .health = 10000, .way = -0.0001, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},  // the lava pool
+        {.placed = 1, .width = 198.5, .height = 65, .x = -100.25, .y = 308.5, .health = 10000, .way = -0.0001, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor}, // lava in the pit
+        {.placed = 1, .width = 26, .height = 40, .x = -107, .y = 110.5, .health = 10000, .way = 5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSolid},             // a solid drop over the pit
+        {.placed = 0, .health = 10000, .way = -0.01, .fly = flyHover, .look = lookFire, .bodyKind = bodyStaticSensor},
+        {.placed = 0, .health = 10000, .way = -0.01, .fly = flyHover, .look = lookFire, .bodyKind = bodyStaticSensor},
+        {.placed = 0, .health = 10000, .way = -5, .fly = flyHover, .look = lookFire, .bodyKind = bodyStaticSensor},
+        {.placed = 0, .health = 10000, .way = -5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyDynamic},
+        {.placed = 0, .health = 10000, .way = -5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyDynamic},
+        {.placed = 0, .health = 10000, .way = -5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyDynamic},
+        {.placed = 0, .health = 10000, .way = -5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyDynamic},
+        {.placed = 0, .health = 10000, .way = -5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyDynamic},
+        {.placed = 0, .health = 10000, .way = -5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyDynamic},
+        {.placed = 0, .health = 10000, .way = -5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyDynamic},
+        {.placed = 0, .health = 10000, .way = -5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyDynamic},
+        {.placed = 0, .health = 10000, .way = -0.01, .fly = flyHover, .look = lookFire, .bodyKind = bodyStaticSensor},
+        {.placed = 0, .health = 10000, .way = -0.01, .fly = flyHover, .look = lookFire, .bodyKind = bodyStaticSensor},
+        {.placed = 0, .health = 10000, .way = -0.01, .fly = flyHover, .look = lookFire, .bodyKind = bodyStaticSensor},
+        {.placed = 0, .health = 10000, .way = -0.01, .fly = flyHover, .look = lookFire, .bodyKind = bodyStaticSensor},
+        {.placed = 0, .health = 10000, .way = -0.01, .fly = flyHover, .look = lookFire, .bodyKind = bodyStaticSensor},
+    },
+    .cavePosition = {1578.5, 4905},
+    .playerStart = {75, 250},
+};
+
+// Level 30: the ending. Five pictures stand side by side below the hero,
+// who walks along their top edges above the screen; past the fifth he drops
+// onto the last floor and walks into the cave. No enemy slot is written:
+// they all stay parked far to the left with what the last level gave them.
+const LevelLayout kLevel30{
+    .musictrack = 7,
+    .energyBarOn = 0,
+    .moveEverythingUpDown1 = 0,
+    .backgroundImage = "images/ending6.png",
+    .groundBlocks = {
+        {.width = 482, .height = 322, .x = 240, .y = 158, .groundFill = "images/ending1.png", .tiledFill = 0},       // the pictures
+        {.width = 500.5, .height = 322, .x = 730.75, .y = 158, .groundFill = "images/ending2.png", .tiledFill = 0},
+        {.width = 501.5, .height = 322, .x = 1230.75, .y = 158, .groundFill = "images/ending3.png", .tiledFill = 0},
+        {.width = 500, .height = 322, .x = 1731, .y = 158, .groundFill = "images/ending4.png", .tiledFill = 0},
+        {.width = 501, .height = 322, .x = 2231, .y = 158, .groundFill = "images/ending5.png", .tiledFill = 0},
+        {.width = 494, .height = 182, .x = 2728.5, .y = 338, .groundFill = "images/ending6.png", .tiledFill = 0},   // floor under the cave
+        {.width = 336, .height = 411.5, .x = 3140.5, .y = 192.75, .groundFill = "images/ending6.png", .tiledFill = 0}, // wall at the right end
+        {.width = 194, .height = 362.5, .x = -95.5, .y = -114.25, .groundFill = "images/ending6.png", .tiledFill = 0}, // wall at the upper left
+    },
+    .groundtopFill = "images/ground3000.png",
+    .waterBlocks = {},
+    .platformPositions = {},
+    .itemPositions = {},
+    .enemySlots = std::nullopt,
+    .cavePosition = {2934.5, 211},
+    .playerStart = {158, -22},
+    .fillsClampToEdge = 1,
+};
+
+}  // namespace
+
+// ---- end of levels 26 to 30 ----
+
 const LevelLayout* world3Record(int n) {
   switch (n) {
     case 21: return &kLevel21;
@@ -360,6 +657,11 @@ const LevelLayout* world3Record(int n) {
     case 23: return &kLevel23;
     case 24: return &kLevel24;
     case 25: return &kLevel25;
+    case 26: return &kLevel26;
+    case 27: return &kLevel27;
+    case 28: return &kLevel28;
+    case 29: return &kLevel29;
+    case 30: return &kLevel30;
     default: return nullptr;  // not built yet
   }
 }
