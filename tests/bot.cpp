@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <tuple>
 
 #include "levels/layout.h"
@@ -44,9 +45,10 @@ void Bot::enterFromTitle(int level) {
   h_.frames(2);
   h_.click(380, 280);  // play
   h_.frames(2);
-  h_.click(120, 180);  // world 1
+  const int world = (level - 1) / 10;  // 0, 1, 2
+  h_.click(120 + 120 * world, 180);      // world buttons at x 120, 240, 360
   h_.frames(2);
-  const int k = level - 1;
+  const int k = (level - 1) % 10;
   h_.click(80 + 70 * (k % 5), k < 5 ? 100 : 180);
 }
 
@@ -503,6 +505,212 @@ void Bot::decideBoss() {
     setRun(0);
   }
   if (gap < 200) throwHammer();
+}
+
+}  // namespace bot
+
+// ---- recorded input and the search that makes it ----
+
+namespace bot {
+
+void enterFromTitle(core::Harness& h, int level) {
+  h.frames(2);
+  h.click(380, 280);  // play
+  h.frames(2);
+  h.click(120 + 120 * ((level - 1) / 10), 180);  // world buttons at x 120, 240, 360
+  h.frames(2);
+  const int k = (level - 1) % 10;
+  h.click(80 + 70 * (k % 5), k < 5 ? 100 : 180);
+}
+
+namespace {
+
+struct KeyEvent {
+  int offset;  // frames after the chunk's first frame
+  const char* phase;
+  const char* name;
+};
+
+// Key events that turn the held input of `prev` into that of `next`.
+std::vector<KeyEvent> chunkEvents(const Chunk& prev, const Chunk& next) {
+  std::vector<KeyEvent> ev;
+  if (prev.run != next.run) {
+    if (prev.run == -1) ev.push_back({0, "up", "a"});
+    if (prev.run == 1) ev.push_back({0, "up", "d"});
+    if (next.run == -1) ev.push_back({0, "down", "a"});
+    if (next.run == 1) ev.push_back({0, "down", "d"});
+  }
+  if (prev.jump != next.jump) ev.push_back({0, next.jump ? "down" : "up", "k"});
+  if (next.attack) {  // pressed for one frame: one throw
+    ev.push_back({0, "down", "j"});
+    ev.push_back({1, "up", "j"});
+  }
+  return ev;
+}
+
+core::HarnessOptions searchOptions(int level) {
+  return {.store = {{"a", double(level)}, {"z", 1.0}}, .adverts = false};
+}
+
+bool heroAlive(const core::Game& g) {
+  return g.gamestate == core::statePlaying && g.levelloaded == 1 && g.player1.health >= 1;
+}
+
+struct Probe {
+  bool dead = false, complete = false;
+  double wx = 0, wy = 0;  // hero in level coordinates
+  double progress = 0;
+  int boss = 0;       // boss state bucket
+  double quality = 0; // among inputs reaching one cell, the higher is kept
+};
+
+Probe probe(core::Harness& h, int level, int frame) {
+  const core::Game& g = h.game();
+  Probe p;
+  if (g.gamestate == core::stateStageComplete) {
+    p.complete = true;
+    return p;
+  }
+  if (!heroAlive(g)) {
+    p.dead = true;
+    return p;
+  }
+  const plat::Scene& s = g.scene;
+  const levels::LevelLayout* rec = levels::levelRecord(level);
+  const double ox = rec->cavePosition.x - s.x(g.cave1), oy = rec->cavePosition.y - s.y(g.cave1);
+  p.wx = s.x(g.player1.sprite) + ox;
+  p.wy = s.y(g.player1.sprite) + oy;
+  p.progress = -std::hypot(p.wx - rec->cavePosition.x, p.wy - rec->cavePosition.y);
+  const core::Enemy& b = g.enemies[0];
+  if (level == 5 || level == 10 || level == 23) {
+    const double full = rec->enemySlots ? (*rec->enemySlots)[0].health : 1;
+    const double lost = b.health < 1 ? full + (s.y(b.sprite) + oy) / 100 : full - b.health;
+    p.boss = int(lost);
+    p.progress = 1000 * lost;
+  } else if (level == 29) {
+    const double bx = s.x(b.sprite) + ox;
+    if (b.look == core::lookTRex) {
+      p.boss = int((bx - 1943.5) / 60);
+      p.progress = bx - 1943.5;
+    } else if (b.look == core::lookTRexMelt) {
+      p.boss = 100;
+      p.progress = 2000;
+    } else {
+      p.boss = 101 + int(b.health < 1 ? 41 : 40 - b.health);
+      p.progress = 3000 + 50 * (40 - std::max(0.0, b.health)) + (b.health < 1 ? s.y(b.sprite) : 0);
+    }
+  }
+  p.quality = (g.energyBar.on == 1 ? g.energyBar.health * 51 + g.energyBar.timer : 0) - 0.5 * frame;
+  return p;
+}
+
+struct Cell {
+  std::vector<Chunk> input;
+  double progress = 0, quality = 0;
+  int chosen = 0;
+};
+
+}  // namespace
+
+int framesToPlay(int level) {
+  core::Harness h(searchOptions(level));
+  enterFromTitle(h, level);
+  int n = 0;
+  while (!heroAlive(h.game()) && n < 100) {
+    h.frames(1);
+    ++n;
+  }
+  return n;
+}
+
+std::string scriptText(const std::vector<Chunk>& chunks, int first, const std::string& header) {
+  std::string out = header;
+  Chunk prev;
+  for (size_t i = 0; i < chunks.size(); ++i) {
+    for (const KeyEvent& e : chunkEvents(prev, chunks[i]))
+      out += std::to_string(first + int(i) * kChunk + e.offset) + " key " + e.phase + " " + e.name + "\n";
+    prev = chunks[i];
+    prev.attack = false;
+  }
+  return out;
+}
+
+std::vector<Chunk> searchLevel(int level, int iterations, unsigned seed, bool verbose) {
+  std::srand(seed);
+  auto rnd = [] { return double(std::rand()) / RAND_MAX; };
+  const int warm = framesToPlay(level);
+  std::map<std::tuple<int, int, int>, Cell> cells;
+  cells[{0, 0, -1}] = Cell{};
+  double best = -1e18;
+  for (int it = 0; it < iterations; ++it) {
+    // Choose a cell: mostly among the most advanced, less often tried first.
+    std::vector<std::pair<double, Cell*>> order;
+    for (auto& [k, c] : cells) order.push_back({c.progress, &c});
+    std::sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first > b.first; });
+    const size_t top = rnd() < 0.75 ? std::min<size_t>(order.size(), 12) : order.size();
+    double total = 0;
+    for (size_t i = 0; i < top; ++i) total += 1 / std::sqrt(1.0 + order[i].second->chosen);
+    double pick = rnd() * total;
+    Cell* from = order[0].second;
+    for (size_t i = 0; i < top; ++i) {
+      pick -= 1 / std::sqrt(1.0 + order[i].second->chosen);
+      if (pick <= 0) {
+        from = order[i].second;
+        break;
+      }
+    }
+    ++from->chosen;
+
+    core::Harness h(searchOptions(level));
+    enterFromTitle(h, level);
+    h.frames(warm);
+    std::vector<Chunk> input = from->input;
+    Chunk prev;
+    auto playChunk = [&](const Chunk& c) {
+      for (int f = 0; f < kChunk; ++f) {
+        for (const KeyEvent& e : chunkEvents(prev, c))
+          if (e.offset == f) h.key(e.name, e.phase);
+        h.frames(1);
+      }
+      prev = c;
+      prev.attack = false;
+    };
+    for (const Chunk& c : input) playChunk(c);
+    Chunk cur = input.empty() ? Chunk{1, false, false} : input.back();
+    const int explore = 30;
+    for (int n = 0; n < explore; ++n) {
+      if (rnd() < 0.3) {
+        const double r = rnd();
+        cur.run = r < 0.6 ? 1 : r < 0.8 ? -1 : 0;
+        cur.jump = rnd() < 0.4;
+      }
+      cur.attack = rnd() < (level == 29 || level == 10 || level == 23 ? 0.5 : 0.15);
+      playChunk(cur);
+      input.push_back(cur);
+      const int frame = warm + int(input.size()) * kChunk;
+      const Probe p = probe(h, level, frame);
+      if (p.complete) {
+        if (verbose) std::printf("level %d: complete after %d chunks, iteration %d\n", level, int(input.size()), it);
+        return input;
+      }
+      if (p.dead) break;
+      const std::tuple<int, int, int> key{int(std::floor(p.wx / 40)), int(std::floor(p.wy / 40)), p.boss};
+      auto found = cells.find(key);
+      if (found == cells.end() || p.quality > found->second.quality) {
+        Cell& c = cells[key];
+        c.input = input;
+        c.progress = p.progress;
+        c.quality = p.quality;
+      }
+      if (p.progress > best) {
+        best = p.progress;
+        if (verbose)
+          std::printf("it %d cells %zu best %.0f at (%.0f, %.0f) boss %d chunks %zu\n", it, cells.size(), best, p.wx,
+                      p.wy, p.boss, input.size());
+      }
+    }
+  }
+  return {};
 }
 
 }  // namespace bot

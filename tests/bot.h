@@ -25,7 +25,7 @@ class Bot {
  public:
   Bot(core::Harness& h, Controls controls);
 
-  // From the title screen through world 1 to the button of level n.
+  // From the title screen through the level's world to the button of level n.
   void enterFromTitle(int level);
   // Plays the current level until the stage-complete screen or the budget.
   Outcome play(int budget);
@@ -83,5 +83,39 @@ class Bot {
   int shotFrame_ = -1;
   std::string shotFile_;
 };
+
+}  // namespace bot
+
+namespace bot {
+
+// From the title screen through the level's world to the button of level n
+// (the click is queued for the next frame).
+void enterFromTitle(core::Harness& h, int level);
+
+// Recorded input for a level that the bot cannot finish by itself. The input
+// is held in chunks of kChunk frames; each chunk holds a run direction, the
+// jump key, and may start one throw. The same chunks give the key events of
+// the search and of the saved script, so a replay sees exactly what the
+// search saw.
+inline constexpr int kChunk = 5;
+struct Chunk {
+  int run = 0;  // -1, 0, 1
+  bool jump = false;
+  bool attack = false;
+};
+// The frames the game needs from the level button to the first playing frame
+// of the level, for a harness entered with enterFromTitle.
+int framesToPlay(int level);
+// The script text (`FRAME key down|up NAME` lines, frames counted from the
+// level button's frame) of a list of chunks played from frame `first`.
+std::string scriptText(const std::vector<Chunk>& chunks, int first, const std::string& header);
+
+// A search over chunk sequences in the real headless game, in the manner of
+// "go-explore": it keeps, for every cell of the level (hero position in 40-point
+// squares and the boss's state), the best input that reached it, and from a
+// promising cell replays that input and tries random chunks onwards. It stops
+// when an input reaches the stage-complete screen (returned) or after
+// `iterations` tries (empty result).
+std::vector<Chunk> searchLevel(int level, int iterations, unsigned seed, bool verbose);
 
 }  // namespace bot
