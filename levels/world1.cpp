@@ -307,6 +307,336 @@ const LevelLayout kLevel5{
     .playerStart = {172, 218.5},
 };
 
+// ---- levels 6 to 10 ----
+
+using core::lookFish;
+
+// Level 6: the climb. A shaft 681 wide between two walls; twelve platforms
+// zigzag up it, the big rises (80 to 94) with short sideways hops (about
+// 100), the long hops (up to 168) with small rises. Wasps cross the shaft at their heights: seven from
+// the right wall heading left, five from the middle heading right. Each meat
+// hangs just off a platform, for a jump from its near half. At the top a
+// raptor that takes three hits waits on the right wall beside the cave.
+const LevelLayout kLevel6{
+    .musictrack = 2,
+    .energyBarOn = 1,
+    .moveEverythingUpDown1 = 1,
+    .backgroundImage = "images/cavebackground1.png",
+    .groundBlocks = {
+        {.width = 681, .height = 106, .x = 341, .y = 288},         // floor, top 235, x 0.5 to 681.5
+        {.width = 163, .height = 1041, .x = -81, .y = -179.5},     // left wall, top -700
+        {.width = 191, .height = 943, .x = 777, .y = -129.5},      // right wall, top -601, the cave on it
+    },
+    .groundtopFill = "images/ground4000.png",
+    .waterBlocks = {},
+    .platformPositions = {
+        Point{450, 139},   // 96 over the floor's top
+        Point{598, 70},
+        Point{440, 20},
+        Point{540, -74},   // the biggest rise, 94
+        Point{372, -107},  // the smallest, 33, on the longest hop
+        Point{480, -187},
+        Point{375, -257},
+        Point{490, -332},
+        Point{380, -392},
+        Point{480, -477},
+        Point{380, -551},
+        Point{480, -621},  // then right and down onto the wall
+    },
+    .itemPositions = {
+        Point{568, -11},   // off platform 2
+        Point{402, -188},  // off platform 5
+        Point{520, -413},  // off platform 8
+        Point{350, -632},  // off platform 11
+    },
+    .enemySlots = std::vector<EnemySlot>{
+        {.placed = 1, .width = 26, .height = 26, .x = 650, .y = 121, .health = 1, .way = -1, .fly = flyHover, .look = lookWasp},
+        {.placed = 1, .width = 27, .height = 30, .x = 640, .y = -12, .health = 1, .way = -1, .fly = flyHover, .look = lookWasp},
+        {.placed = 1, .width = 26.5, .height = 28, .x = 630, .y = -145, .health = 1, .way = -1, .fly = flyHover, .look = lookWasp},
+        {.placed = 1, .width = 26, .height = 27, .x = 620, .y = -278, .health = 1, .way = -1, .fly = flyHover, .look = lookWasp},
+        {.placed = 1, .width = 27, .height = 29, .x = 650, .y = -411, .health = 1, .way = -1, .fly = flyHover, .look = lookWasp},
+        {.placed = 1, .width = 26, .height = 30, .x = 610.5, .y = -544, .health = 1, .way = -1, .fly = flyHover, .look = lookWasp},
+        {.placed = 1, .width = 26.5, .height = 26, .x = 635, .y = -676.5, .health = 1, .way = -1, .fly = flyHover, .look = lookWasp},
+        {.placed = 1, .width = 26, .height = 22, .x = 300, .y = 14, .health = 1, .way = 1, .fly = flyHover, .look = lookWasp},
+        {.placed = 1, .width = 27, .height = 32, .x = 305.5, .y = -158.5, .health = 1, .way = 1, .fly = flyHover, .look = lookWasp},
+        {.placed = 1, .width = 26.5, .height = 26, .x = 302, .y = -331, .health = 1, .way = 1, .fly = flyHover, .look = lookWasp},
+        {.placed = 1, .width = 26, .height = 28, .x = 303, .y = -503.5, .health = 1, .way = 1, .fly = flyHover, .look = lookWasp},
+        {.placed = 1, .width = 27, .height = 24, .x = 300, .y = -676.5, .health = 1, .way = 1, .fly = flyHover, .look = lookWasp},
+        {.placed = 1, .width = 37, .height = 43, .x = 752.5, .y = -622.5, .health = 3, .way = -1, .fly = flyWalk, .look = lookRaptor},
+        // Parked, and alive, so that no death sounds at the start.
+        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookPterodactyl},
+        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookPterodactyl},
+        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookPterodactyl},
+        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookPterodactyl},
+        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookPterodactyl},
+        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookPterodactyl},
+        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookPterodactyl},
+    },
+    .cavePosition = {832, -638},
+    .playerStart = {109.5, 216.5},
+};
+
+// Level 7: the descent. From the start block ten drops of 77.5 to 155 lead
+// down eight steps to the last block, 1071 below the start; the two small
+// blocks break the drops onto steps 3 and 6. Big raptors patrol every step:
+// the first seven face the hero, the next five run ahead of him and tumble
+// down the steps, and three guard the cave (slot 13 takes three hits). The
+// steps all reach down to y 1420, so the hill reads as one mass.
+const LevelLayout kLevel7{
+    .musictrack = 1,
+    .energyBarOn = 1,
+    .moveEverythingUpDown1 = 1,
+    .backgroundImage = "images/mountain3.png",
+    .groundBlocks = {
+        {.width = 169, .height = 733.5, .x = 112, .y = 495.25},      // start block, top 128.5
+        {.width = 142.5, .height = 1022.5, .x = -43.75, .y = 318.25}, // wall behind the start, top -193
+        {.width = 651.5, .height = 1181.5, .x = 522.25, .y = 829.25}, // step 1, top 238.5
+        {.width = 600, .height = 1051.5, .x = 1148, .y = 894.25},     // step 2, top 368.5
+        {.width = 423, .height = 870.5, .x = 1659.5, .y = 984.75},    // step 3, top 549.5
+        {.width = 155, .height = 86, .x = 1525.5, .y = 506.5},        // small block on step 3, top 463.5
+        {.width = 620, .height = 715.5, .x = 2181, .y = 1062.25},     // step 4, top 704.5
+        {.width = 580, .height = 595.5, .x = 2781, .y = 1122.25},     // step 5, top 824.5
+        {.width = 600, .height = 426, .x = 3371, .y = 1207},          // step 6, top 994
+        {.width = 99, .height = 79.5, .x = 3120.5, .y = 954.25},      // small block on step 6, top 914.5
+        {.width = 579.5, .height = 348.5, .x = 3960.75, .y = 1245.75}, // step 7, top 1071.5
+        {.width = 1469.5, .height = 204, .x = 4985.25, .y = 1318},    // last block, top 1216, to x 5720
+    },
+    .groundtopFill = "images/ground4000.png",
+    .waterBlocks = {},
+    .platformPositions = {},
+    .itemPositions = {
+        Point{500, 168.5},
+        Point{1150, 298.5},
+        Point{1525.5, 393.5},  // over the small block
+        Point{2150, 634.5},
+        Point{2750, 754.5},
+        Point{3120.5, 844.5},  // over the small block
+        Point{3450, 924},
+        Point{3950, 1001.5},
+        Point{4500, 1146},
+        Point{5000, 1146},
+        Point{5500, 1146},
+    },
+    .enemySlots = std::vector<EnemySlot>{
+        {.placed = 1, .width = 70, .height = 51, .x = 600, .y = 213, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
+        {.placed = 1, .width = 70, .height = 51, .x = 1000, .y = 343, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
+        {.placed = 1, .width = 70, .height = 51, .x = 1300, .y = 343, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
+        {.placed = 1, .width = 70, .height = 51, .x = 1750, .y = 524, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
+        {.placed = 1, .width = 70, .height = 51, .x = 2050, .y = 679, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
+        {.placed = 1, .width = 70, .height = 51, .x = 2350, .y = 679, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
+        {.placed = 1, .width = 70, .height = 51, .x = 2650, .y = 799, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
+        {.placed = 1, .width = 70, .height = 51, .x = 2950, .y = 799, .health = 1, .way = 1, .fly = flyWalk, .look = lookRaptor},
+        {.placed = 1, .width = 70, .height = 51, .x = 3350, .y = 968.5, .health = 1, .way = 1, .fly = flyWalk, .look = lookRaptor},
+        {.placed = 1, .width = 70, .height = 51, .x = 3550, .y = 968.5, .health = 1, .way = 1, .fly = flyWalk, .look = lookRaptor},
+        {.placed = 1, .width = 70, .height = 51, .x = 3850, .y = 1046, .health = 1, .way = 1, .fly = flyWalk, .look = lookRaptor},
+        {.placed = 1, .width = 70, .height = 51, .x = 4100, .y = 1046, .health = 1, .way = 1, .fly = flyWalk, .look = lookRaptor},
+        {.placed = 1, .width = 70, .height = 51, .x = 4600, .y = 1190.5, .health = 3, .way = -1, .fly = flyWalk, .look = lookRaptor},
+        // Two more live raptors before the cave; they start a little into the block and settle.
+        {.placed = 1, .width = 70, .height = 51, .x = 4911, .y = 1194, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
+        {.placed = 1, .width = 70, .height = 51, .x = 5366, .y = 1191.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
+        // Parked, and alive, so that no death sounds at the start.
+        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookPterodactyl},
+        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookPterodactyl},
+        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookPterodactyl},
+        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookPterodactyl},
+        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookPterodactyl},
+    },
+    .cavePosition = {5681.5, 1180.5},
+    .playerStart = {57, 109.5},
+};
+
+// Level 8: the first water. Three bottomless pools: the first is a plain
+// jump (and a way back to the start block for a hero who falls in); the
+// second is crossed by a pillar and a thin ledge at the surface, with meat 2
+// below the surface between two fish; the third by three stepping stones
+// over three fish. The banks stand at most 6 above the water, low enough to
+// swim out. Then two dry gaps and triceratops all the way to the cave.
+const LevelLayout kLevel8{
+    .musictrack = 1,
+    .energyBarOn = 1,
+    .moveEverythingUpDown1 = 0,
+    .backgroundImage = "images/mountains1.png",
+    .groundBlocks = {
+        {.width = 527.5, .height = 110.5, .x = 267.75, .y = 289.25}, // start block, top 234, to x 531.5
+        {.width = 86.5, .height = 343.5, .x = -39.25, .y = 172.75},  // wall behind the start, top 1
+        {.width = 600, .height = 166, .x = 1016.5, .y = 253},        // after the first pool, top 170
+        {.width = 64, .height = 105, .x = 1348.5, .y = 212},         // pillar at the second pool's left edge, top 159.5
+        {.width = 162.5, .height = 20.5, .x = 1646.25, .y = 200.25}, // thin ledge at the surface, top 190
+        {.width = 700, .height = 166, .x = 2262, .y = 267},          // between the second and third pools, top 184
+        {.width = 600, .height = 166, .x = 3563, .y = 264},          // after the third pool, top 181
+        {.width = 800, .height = 110.5, .x = 4361, .y = 290.75},     // after a gap of 98, top 235.5
+        {.width = 782.5, .height = 166, .x = 5241.25, .y = 264.5},   // last block after a gap of 89, top 181.5
+    },
+    .groundtopFill = "images/ground3000.png",
+    .waterBlocks = {
+        {.width = 185, .height = 118, .x = 624, .y = 293.5},         // first pool, surface 234.5
+        {.width = 595.5, .height = 139, .x = 1614.25, .y = 259.5},   // second pool, surface 190
+        {.width = 651, .height = 216, .x = 2937.5, .y = 295},        // third pool, surface 187
+    },
+    .platformPositions = {
+        Point{2760, 150},    // stepping stones over the third pool
+        Point{2937.5, 128},
+        Point{3115, 150},
+        Point{624, 6.5},     // high above the first pool, at the top edge of the screen
+    },
+    .itemPositions = {
+        Point{624, 135},      // on the arc of the jump over the first pool
+        Point{1450, 245},     // under the surface of the second pool
+        Point{1646.25, 110},  // over the ledge
+        Point{2262, 110},
+        Point{2937.5, 60},    // over the middle stone
+        Point{3563, 105},
+        Point{4361, 165},
+        Point{5241.25, 112},
+    },
+    .enemySlots = std::vector<EnemySlot>{
+        {.placed = 1, .width = 41, .height = 25, .x = 450, .y = 221.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
+        {.placed = 1, .width = 70, .height = 51, .x = 624, .y = 260, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},  // falls through the first pool
+        {.placed = 1, .width = 70, .height = 51, .x = 1000, .y = 144.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
+        {.placed = 1, .width = 70, .height = 51, .x = 1680, .y = 164.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},  // on the ledge
+        {.placed = 1, .width = 52, .height = 26.5, .x = 1460, .y = 285, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},  // deep: passes under the pillar
+        {.placed = 1, .width = 41, .height = 25, .x = 1800, .y = 240, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
+        {.placed = 1, .width = 70, .height = 51, .x = 2150, .y = 158.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
+        {.placed = 1, .width = 70, .height = 51, .x = 2450, .y = 158.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
+        {.placed = 1, .width = 43, .height = 25.5, .x = 2750, .y = 230, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
+        {.placed = 1, .width = 55, .height = 28, .x = 2950, .y = 280, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
+        {.placed = 1, .width = 50, .height = 27, .x = 3150, .y = 330, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
+        {.placed = 1, .width = 48, .height = 26.5, .x = 3450, .y = 167.75, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
+        {.placed = 1, .width = 55, .height = 33, .x = 3700, .y = 164.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
+        {.placed = 1, .width = 60, .height = 36, .x = 4150, .y = 217.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
+        {.placed = 1, .width = 65.5, .height = 41, .x = 4400, .y = 215, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
+        {.placed = 1, .width = 52, .height = 30, .x = 4650, .y = 220.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
+        {.placed = 1, .width = 58, .height = 34, .x = 5050, .y = 164.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
+        {.placed = 1, .width = 50, .height = 29, .x = 5300, .y = 167, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
+        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
+        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
+    },
+    .cavePosition = {5592, 144.5},
+    .playerStart = {80.5, 216},
+};
+
+// Level 9: the underwater cave, no hunger. From the start ledge the hero
+// drops through the small pool into one winding passage: down the left side,
+// right under the first shelf (the thin wall beside the pool keeps him off
+// its top), left, right, left between shelves hung alternately from the left
+// wall and from the second thin wall, along the bottom, up the open right
+// side and back left to the surface beside the cave's ledge. A fish guards
+// each drop between two shelves. The meat under the ceiling is out of reach
+// (no bar in this level).
+const LevelLayout kLevel9{
+    .musictrack = 4,
+    .energyBarOn = 0,
+    .moveEverythingUpDown1 = 1,
+    .backgroundImage = "images/cavebackground1.png",
+    .groundBlocks = {
+        {.width = 1724.5, .height = 149, .x = 880.75, .y = -0.5, .groundFill = "images/ground3.png"},    // ceiling, underside 74
+        {.width = 154, .height = 1243, .x = -58.5, .y = 617.5, .groundFill = "images/ground3.png"},      // left wall, top -4
+        {.width = 240, .height = 1305.5, .x = 1863, .y = 586.25, .groundFill = "images/ground3.png"},    // right wall, top -66.5
+        {.width = 2013, .height = 170.5, .x = 976.5, .y = 1324.25, .groundFill = "images/ground3.png"},  // bottom, top 1239
+        {.width = 319, .height = 102.5, .x = 178, .y = 287.25, .groundFill = "images/ground3.png"},      // start ledge, top 236
+        {.width = 673.5, .height = 133, .x = 833.25, .y = 316.5, .groundFill = "images/ground3.png"},    // first shelf, top 250
+        {.width = 50, .height = 346, .x = 471.5, .y = 247, .groundFill = "images/ground3.png"},          // thin wall beside the pool, 74 to 420
+        {.width = 981.5, .height = 60, .x = 509.25, .y = 548, .groundFill = "images/ground3.png"},       // shelf from the left wall, top 518
+        {.width = 980, .height = 50, .x = 650, .y = 738, .groundFill = "images/ground3.png"},            // shelf from the second wall, top 713
+        {.width = 981.5, .height = 40, .x = 509.25, .y = 918, .groundFill = "images/ground3.png"},       // shelf from the left wall, top 898
+        {.width = 980, .height = 28.5, .x = 650, .y = 1087.25, .groundFill = "images/ground3.png"},      // shelf from the second wall, top 1073
+        {.width = 67.5, .height = 741.5, .x = 1173.75, .y = 730.75, .groundFill = "images/ground3.png"}, // second thin wall, 360 to 1101.5
+        {.width = 438, .height = 121.5, .x = 1524, .y = 343.25, .groundFill = "images/ground3.png"},     // the cave's ledge, top 282.5
+    },
+    .groundtopFill = "images/ground5000.png",
+    .waterBlocks = {
+        {.width = 2295.5, .height = 1310.5, .x = 923.75, .y = 948.25},  // the main water, surface 293
+        {.width = 109, .height = 121, .x = 392, .y = 233},              // the small pool, surface 172.5
+    },
+    .platformPositions = {
+        Point{620, 480},  // a resting place under the first shelf
+    },
+    .itemPositions = {
+        Point{1652.5, 95},
+    },
+    .enemySlots = std::vector<EnemySlot>{
+        {.placed = 1, .width = 41, .height = 24, .x = 250, .y = 400, .health = 1, .way = 1, .fly = flyHover, .look = lookFish},
+        {.placed = 1, .width = 62.5, .height = 33, .x = 700, .y = 450, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
+        {.placed = 1, .width = 40.5, .height = 28, .x = 950, .y = 420, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
+        {.placed = 1, .width = 50, .height = 30, .x = 1070, .y = 548, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},   // in the first drop
+        {.placed = 1, .width = 67.5, .height = 35, .x = 300, .y = 640, .health = 1, .way = 1, .fly = flyHover, .look = lookFish},
+        {.placed = 1, .width = 54, .height = 28, .x = 600, .y = 610, .health = 1, .way = 1, .fly = flyHover, .look = lookFish},
+        {.placed = 1, .width = 60, .height = 32, .x = 850, .y = 680, .health = 1, .way = 1, .fly = flyHover, .look = lookFish},
+        {.placed = 1, .width = 58, .height = 30, .x = 90, .y = 738, .health = 1, .way = 1, .fly = flyHover, .look = lookFish},      // in the second drop
+        {.placed = 1, .width = 46, .height = 27.5, .x = 400, .y = 800, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
+        {.placed = 1, .width = 55, .height = 35, .x = 700, .y = 860, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
+        {.placed = 1, .width = 60.5, .height = 41, .x = 950, .y = 810, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
+        {.placed = 1, .width = 50, .height = 30, .x = 1070, .y = 918, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},   // in the third drop
+        {.placed = 1, .width = 52, .height = 33, .x = 800, .y = 990, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
+        {.placed = 1, .width = 48, .height = 29, .x = 450, .y = 1040, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
+        {.placed = 1, .width = 57, .height = 38, .x = 90, .y = 1087, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},    // in the last drop
+        {.placed = 1, .width = 60, .height = 40, .x = 500, .y = 1170, .health = 1, .way = 1, .fly = flyHover, .look = lookFish},
+        {.placed = 1, .width = 60, .height = 40, .x = 1000, .y = 1200, .health = 1, .way = 1, .fly = flyHover, .look = lookFish},
+        {.placed = 1, .width = 42.5, .height = 35.5, .x = 1500, .y = 900, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
+        {.placed = 1, .width = 58, .height = 41.5, .x = 1400, .y = 600, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
+        {.placed = 1, .width = 60, .height = 40, .x = 1560, .y = 262.5, .health = 2, .way = -1, .fly = flyWalk, .look = lookRaptor},  // on the cave's ledge
+    },
+    .cavePosition = {1700.5, 246.5},
+    .playerStart = {91.5, 208},
+};
+
+// Level 10: the fish boss. A sealed arena: over the platform and the standing
+// column, through the pool and under the hanging column into the tank, where
+// the giant fish (30 hits) patrols. The cave and the meat lie beyond the
+// right wall, where level 9 has them; the level ends when the boss has sunk.
+const LevelLayout kLevel10{
+    .musictrack = 3,
+    .energyBarOn = 0,
+    .moveEverythingUpDown1 = 0,
+    .backgroundImage = "images/cavebackground1.png",
+    .groundBlocks = {
+        {.width = 140.5, .height = 324.5, .x = -58.75, .y = 160.75, .groundFill = "images/ground3.png"},  // left wall
+        {.width = 1147, .height = 155, .x = 583.5, .y = 364, .groundFill = "images/ground3.png"},         // floor, top 286.5
+        {.width = 242, .height = 353, .x = 1272.5, .y = 159.5, .groundFill = "images/ground3.png"},       // right wall
+        {.width = 1168, .height = 31, .x = 571, .y = 15, .groundFill = "images/ground3.png"},             // ceiling, underside 30.5
+        {.width = 141, .height = 210.5, .x = 445.5, .y = 132.75, .groundFill = "images/ground3.png"},     // column hanging from the ceiling
+        {.width = 61.5, .height = 148.5, .x = 243.75, .y = 214.75, .groundFill = "images/ground3.png"},   // column standing on the floor
+    },
+    .groundtopFill = "images/ground5000.png",
+    .waterBlocks = {
+        {.width = 100.5, .height = 144, .x = 325.25, .y = 216},    // pool between the columns
+        {.width = 143.5, .height = 52.5, .x = 447.25, .y = 263.25}, // under the hanging column
+        {.width = 636.5, .height = 258, .x = 834.25, .y = 158},    // the boss's tank
+    },
+    .platformPositions = {
+        Point{143.5, 200},
+    },
+    .itemPositions = {
+        Point{1652.5, 95},
+    },
+    .enemySlots = std::vector<EnemySlot>{
+        {.placed = 1, .width = 219.5, .height = 90.5, .x = 1014.75, .y = 157.75, .health = 30, .way = -2, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
+        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
+        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
+        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
+        {.placed = 0, .health = 1, .way = 1, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
+        {.placed = 0, .health = 1, .way = 1, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
+        {.placed = 0, .health = 1, .way = 1, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
+        {.placed = 0, .health = 1, .way = 1, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
+        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
+        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
+        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
+        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
+        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
+        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
+        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
+        {.placed = 0, .health = 1, .way = 1, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
+        {.placed = 0, .health = 1, .way = 1, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
+        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
+        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
+        {.placed = 0, .health = 2, .way = -1, .fly = flyWalk, .look = lookRaptor, .bodyKind = bodyDiamond},
+    },
+    .cavePosition = {1700.5, 246.5},
+    .playerStart = {54.5, 263},
+};
+
+// ---- end of levels 6 to 10 ----
+
 }  // namespace
 
 const LevelLayout* world1Record(int n) {
@@ -316,7 +646,12 @@ const LevelLayout* world1Record(int n) {
     case 3: return &kLevel3;
     case 4: return &kLevel4;
     case 5: return &kLevel5;
-    default: return nullptr;  // levels 6 to 10 are not built yet
+    case 6: return &kLevel6;
+    case 7: return &kLevel7;
+    case 8: return &kLevel8;
+    case 9: return &kLevel9;
+    case 10: return &kLevel10;
+    default: return nullptr;
   }
 }
 
