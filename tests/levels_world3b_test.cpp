@@ -832,6 +832,54 @@ TEST(World3LevelsB, Level26LavaSparesThePlatformAndTakesTheGap) {
   }
 }
 
+// Level 27 in the game, its two tightest places: from the rock the hero
+// jumps left over the lava post, and in the basin he swims over the first
+// lava column by swimming up against the long floor above him.
+TEST(World3LevelsB, Level27PostAndFirstColumnArePassedInTheGame) {
+  struct Case {
+    const char* what;
+    Point from;      // level coordinates of the hero
+    int dir;         // held direction
+    int jumpEvery;   // frames between jump presses (0: one jump at the start)
+    double pastX;    // he must get beyond this x (level), alive
+  };
+  const Case cases[] = {
+      {"over the lava post from the rock", {495, 830.5}, -1, 0, 410},
+      {"over column 16 under the floor", {120, 1000}, 1, 8, 400},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    core::Harness h(unlocked());
+    h.enterLevel(27);
+    core::Game& g = h.game();
+    for (int k = 11; k <= 15; ++k) g.scene.setPosition(g.enemies[k - 1].sprite, -2599, 3000);  // no drops
+    for (int k : {9, 10}) g.scene.setPosition(g.enemies[k - 1].sprite, -2599, 3000);             // no flames
+    const auto off = [&] {
+      return Point{g.scene.x(g.ground[0]) - rec(27).groundBlocks[0].x, g.scene.y(g.ground[0]) - rec(27).groundBlocks[0].y};
+    };
+    g.scene.setPosition(g.player1.sprite, c.from.x + off().x, c.from.y + off().y);
+    g.physics.setVelocity(g.player1.sprite, 0, 0);
+    h.frames(5);
+    h.key(c.dir < 0 ? "a" : "d", "down");
+    double reached = c.from.x;
+    int after = 0;
+    for (int f = 0; f < 150 && g.player1.health > 0; ++f) {
+      if ((c.jumpEvery == 0 && f == 2) || (c.jumpEvery > 0 && f % c.jumpEvery == 0)) h.key("k", "down");
+      if ((c.jumpEvery == 0 && f == 14) || (c.jumpEvery > 0 && f % c.jumpEvery == 3)) h.key("k", "up");
+      h.frames(1);
+      const double lx = g.scene.x(g.player1.sprite) - off().x;
+      reached = c.dir < 0 ? std::min(reached, lx) : std::max(reached, lx);
+      if ((c.dir < 0 ? reached < c.pastX : reached > c.pastX) && ++after > 10) break;  // and clear of it
+    }
+    EXPECT_GT(g.player1.health, 0);
+    if (c.dir < 0) {
+      EXPECT_LT(reached, c.pastX);
+    } else {
+      EXPECT_GT(reached, c.pastX);
+    }
+  }
+}
+
 // Level 28 in the game: no track, the drops laid below the band come in at
 // the top while drop 9 falls from where it lies, and without meat the bar
 // starves the hero on the 765th frame.
@@ -848,6 +896,39 @@ TEST(World3LevelsB, Level28IsSilentAndStarvesAWaitingHero) {
     ++frame;
   }
   EXPECT_EQ(frame, 765);
+}
+
+// Level 28 in the game: hopping over the lava at the shaft's edge and then
+// steering to the line that misses every column, the hero falls the whole
+// 4706 points alive and lands on the bottom floor.
+TEST(World3LevelsB, Level28TheFallDownTheShaftCanBeSurvived) {
+  core::Harness h(unlocked());
+  h.enterLevel(28);
+  core::Game& g = h.game();
+  const auto lx = [&] { return g.scene.x(g.player1.sprite) - (g.scene.x(g.ground[0]) - rec(28).groundBlocks[0].x); };
+  const auto ly = [&] { return g.scene.y(g.player1.sprite) - (g.scene.y(g.ground[0]) - rec(28).groundBlocks[0].y); };
+  int held = 0;
+  const auto hold = [&](int dir) {
+    if (dir == held) return;
+    if (held) h.key(held > 0 ? "d" : "a", "up");
+    if (dir) h.key(dir > 0 ? "d" : "a", "down");
+    held = dir;
+  };
+  bool jumped = false;
+  int f = 0;
+  for (; f < 400 && g.player1.health > 0; ++f) {
+    if (!jumped && lx() > 300) h.key("k", "down"), jumped = true;
+    // Towards the line at x 556, braking early: the run force builds slowly.
+    const double vx = g.physics.velocity(g.player1.sprite).first;
+    const double ahead = lx() + vx * 0.4;
+    hold(!jumped || ahead < 548 ? 1 : ahead > 564 ? -1 : 0);
+    h.frames(1);
+    if (ly() > 4900 && std::fabs(g.physics.velocity(g.player1.sprite).second) < 1) break;
+  }
+  hold(0);
+  EXPECT_GT(g.player1.health, 0) << "at (" << lx() << ", " << ly() << ") after " << f << " frames";
+  EXPECT_NEAR(ly() + kHeroH / 2, 4941, 1.5);
+  EXPECT_LT(f, 765 - 200) << "time left for the corridor";
 }
 
 // ---- The final boss, played ----
