@@ -541,9 +541,11 @@ std::vector<KeyEvent> chunkEvents(const Chunk& prev, const Chunk& next) {
     if (next.run == 1) ev.push_back({0, "down", "d"});
   }
   if (prev.jump != next.jump) ev.push_back({0, next.jump ? "down" : "up", "k"});
-  if (next.attack) {  // pressed for one frame: one throw
+  if (next.attack) {  // two presses of one frame each: two throws
     ev.push_back({0, "down", "j"});
     ev.push_back({1, "up", "j"});
+    ev.push_back({2, "down", "j"});
+    ev.push_back({3, "up", "j"});
   }
   return ev;
 }
@@ -564,7 +566,11 @@ struct Probe {
   double quality = 0; // among inputs reaching one cell, the higher is kept
 };
 
-Probe probe(core::Harness& h, int level, int frame) {
+// Climbs whose way is their platforms, in the record's order: progress is
+// counted in platforms stood on, then in the distance to the next one.
+bool climbsPlatforms(int level) { return level == 6 || level == 22; }
+
+Probe probe(core::Harness& h, int level, int frame, int* stage = nullptr) {
   const core::Game& g = h.game();
   Probe p;
   if (g.gamestate == core::stateStageComplete) {
@@ -599,6 +605,15 @@ Probe probe(core::Harness& h, int level, int frame) {
       p.boss = 101 + int(b.health < 1 ? 41 : 40 - b.health);
       p.progress = 3000 + 50 * (40 - std::max(0.0, b.health)) + (b.health < 1 ? s.y(b.sprite) : 0);
     }
+  }
+  if (stage && climbsPlatforms(level)) {
+    const auto& way = rec->platformPositions;
+    for (int i = *stage + 1; i < int(way.size()); ++i)
+      if (std::fabs(p.wx - way[i].x) < 30 && p.wy > way[i].y - 40 && p.wy < way[i].y - 15) *stage = i;
+    const levels::Point next = *stage + 1 < int(way.size()) ? levels::Point{way[*stage + 1].x, way[*stage + 1].y - 26}
+                                                             : rec->cavePosition;
+    p.boss = *stage;
+    p.progress = 2000.0 * *stage - std::hypot(p.wx - next.x, p.wy - next.y);
   }
   p.quality = (g.energyBar.on == 1 ? g.energyBar.health * 51 + g.energyBar.timer : 0) - 0.5 * frame;
   return p;
@@ -635,13 +650,83 @@ std::string scriptText(const std::vector<Chunk>& chunks, int first, const std::s
   return out;
 }
 
-std::vector<Chunk> searchLevel(int level, int iterations, unsigned seed, bool verbose) {
+namespace {
+
+// Level 29's first phase needs no search: walk up to the T-rex and keep the
+// hammers flying at its front (a press every other frame), giving way when it
+// comes too close, until the pushes have driven it into the pool. Returns the
+// key events by frame, from the first playing frame, and how many frames.
+struct FrameKey {
+  int frame;
+  std::string phase, name;
+};
+
+int guideLevel29(std::vector<FrameKey>& keys, bool trace) {
+  core::Harness h(searchOptions(29));
+  enterFromTitle(h, 29);
+  h.frames(framesToPlay(29));
+  const core::Game& g = h.game();
+  const plat::Scene& s = g.scene;
+  const core::Enemy& rex = g.enemies[0];
+  int run = 0, frame = 0;
+  bool attackHeld = false;
+  auto key = [&](const char* name, const char* phase) {
+    keys.push_back({frame, phase, name});
+    h.key(name, phase);
+  };
+  while (rex.look == core::lookTRex && heroAlive(g) && frame < 3000) {
+    const double gap = s.x(rex.sprite) - s.width(rex.sprite) / 2 - (s.x(g.player1.sprite) + kHeroHalfW);
+    const int dir = gap > 70 ? 1 : gap < 30 ? -1 : 0;
+    if (dir != run) {
+      if (run == 1) key("d", "up");
+      if (run == -1) key("a", "up");
+      if (dir == 1) key("d", "down");
+      if (dir == -1) key("a", "down");
+      run = dir;
+    }
+    if (gap < 200 && !attackHeld) {
+      key("j", "down");
+      attackHeld = true;
+    } else if (attackHeld) {
+      key("j", "up");
+      attackHeld = false;
+    }
+    h.frames(1);
+    ++frame;
+  }
+  // Let go of everything: the chunks that follow start from nothing held.
+  if (run == 1) key("d", "up");
+  if (run == -1) key("a", "up");
+  if (attackHeld) key("j", "up");
+  h.frames(1);
+  ++frame;
+  if (trace)
+    std::printf("guide: %d frames, hero %s, boss look %.0f\n", frame, heroAlive(g) ? "alive" : "dead", rex.look);
+  return frame;
+}
+
+}  // namespace
+
+Found searchLevel(int level, int iterations, unsigned seed, bool verbose) {
   std::srand(seed);
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   auto rnd = [] { return double(std::rand()) / RAND_MAX; };
   const int warm = framesToPlay(level);
   std::map<std::tuple<int, int, int>, Cell> cells;
   cells[{0, 0, -1}] = Cell{};
+  // Level 29 starts where the guide leaves off.
+  std::vector<FrameKey> prefix;
+  const int prefixFrames = level == 29 ? guideLevel29(prefix, verbose) : 0;
+  auto found = [&](const std::vector<Chunk>& input, bool complete) {
+    Found out;
+    out.complete = complete;
+    out.chunks = input;
+    out.first = warm + 1 + prefixFrames;
+    for (const FrameKey& k : prefix) out.prefix += std::to_string(warm + 1 + k.frame) + " key " + k.phase + " " + k.name + "\n";
+    return out;
+  };
   double best = -1e18;
+  std::vector<Chunk> bestInput;
   for (int it = 0; it < iterations; ++it) {
     // Choose a cell: mostly among the most advanced, less often tried first.
     std::vector<std::pair<double, Cell*>> order;
@@ -649,11 +734,11 @@ std::vector<Chunk> searchLevel(int level, int iterations, unsigned seed, bool ve
     std::sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first > b.first; });
     const size_t top = rnd() < 0.75 ? std::min<size_t>(order.size(), 12) : order.size();
     double total = 0;
-    for (size_t i = 0; i < top; ++i) total += 1 / std::sqrt(1.0 + order[i].second->chosen);
+    for (size_t i = 0; i < top; ++i) total += 1 / (1.0 + order[i].second->chosen);
     double pick = rnd() * total;
     Cell* from = order[0].second;
     for (size_t i = 0; i < top; ++i) {
-      pick -= 1 / std::sqrt(1.0 + order[i].second->chosen);
+      pick -= 1 / (1.0 + order[i].second->chosen);
       if (pick <= 0) {
         from = order[i].second;
         break;
@@ -664,6 +749,10 @@ std::vector<Chunk> searchLevel(int level, int iterations, unsigned seed, bool ve
     core::Harness h(searchOptions(level));
     enterFromTitle(h, level);
     h.frames(warm);
+    for (int f = 0, k = 0; f < prefixFrames; ++f) {
+      for (; k < int(prefix.size()) && prefix[k].frame == f; ++k) h.key(prefix[k].name, prefix[k].phase);
+      h.frames(1);
+    }
     std::vector<Chunk> input = from->input;
     Chunk prev;
     auto playChunk = [&](const Chunk& c) {
@@ -675,7 +764,11 @@ std::vector<Chunk> searchLevel(int level, int iterations, unsigned seed, bool ve
       prev = c;
       prev.attack = false;
     };
-    for (const Chunk& c : input) playChunk(c);
+    int stage = -1;
+    for (const Chunk& c : input) {
+      playChunk(c);
+      probe(h, level, 0, &stage);
+    }
     Chunk cur = input.empty() ? Chunk{1, false, false} : input.back();
     const int explore = 30;
     for (int n = 0; n < explore; ++n) {
@@ -687,11 +780,11 @@ std::vector<Chunk> searchLevel(int level, int iterations, unsigned seed, bool ve
       cur.attack = rnd() < (level == 29 || level == 10 || level == 23 ? 0.5 : 0.15);
       playChunk(cur);
       input.push_back(cur);
-      const int frame = warm + int(input.size()) * kChunk;
-      const Probe p = probe(h, level, frame);
+      const int frame = warm + prefixFrames + int(input.size()) * kChunk;
+      const Probe p = probe(h, level, frame, &stage);
       if (p.complete) {
         if (verbose) std::printf("level %d: complete after %d chunks, iteration %d\n", level, int(input.size()), it);
-        return input;
+        return found(input, true);
       }
       if (p.dead) break;
       const std::tuple<int, int, int> key{int(std::floor(p.wx / 40)), int(std::floor(p.wy / 40)), p.boss};
@@ -704,13 +797,14 @@ std::vector<Chunk> searchLevel(int level, int iterations, unsigned seed, bool ve
       }
       if (p.progress > best) {
         best = p.progress;
+        bestInput = input;
         if (verbose)
           std::printf("it %d cells %zu best %.0f at (%.0f, %.0f) boss %d chunks %zu\n", it, cells.size(), best, p.wx,
                       p.wy, p.boss, input.size());
       }
     }
   }
-  return {};
+  return found(bestInput, false);
 }
 
 }  // namespace bot

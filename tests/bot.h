@@ -94,7 +94,7 @@ void enterFromTitle(core::Harness& h, int level);
 
 // Recorded input for a level that the bot cannot finish by itself. The input
 // is held in chunks of kChunk frames; each chunk holds a run direction, the
-// jump key, and may start one throw. The same chunks give the key events of
+// jump key, and may throw twice. The same chunks give the key events of
 // the search and of the saved script, so a replay sees exactly what the
 // search saw.
 inline constexpr int kChunk = 5;
@@ -115,7 +115,13 @@ std::string scriptText(const std::vector<Chunk>& chunks, int first, const std::s
 // squares and the boss's state), the best input that reached it, and from a
 // promising cell replays that input and tries random chunks onwards. It stops
 // when an input reaches the stage-complete screen (returned) or after
-// `iterations` tries (empty result).
-std::vector<Chunk> searchLevel(int level, int iterations, unsigned seed, bool verbose);
+// `iterations` tries (the input that came furthest).
+struct Found {
+  std::string prefix;  // script lines of a guided start (level 29's first phase), or empty
+  std::vector<Chunk> chunks;  // played from frame `first` on
+  int first = 0;
+  bool complete = false;  // false: the input that came furthest
+};
+Found searchLevel(int level, int iterations, unsigned seed, bool verbose);
 
 }  // namespace bot

@@ -116,6 +116,8 @@ void PrintTo(const Recorded& c, std::ostream* os) { *os << "level " << c.level; 
 class RecordedPlaythrough : public ::testing::TestWithParam<Recorded> {};
 
 std::string scriptPath(int level) {
+  // PLAYTHROUGH_FILE replays another file instead (to look at a search's partial input).
+  if (const char* f = std::getenv("PLAYTHROUGH_FILE")) return f;
   return std::string(GRUMBLETUSK_SOURCE_DIR) + "/tests/playthroughs/level" + std::to_string(level) + ".txt";
 }
 
@@ -139,8 +141,11 @@ TEST_P(RecordedPlaythrough, FromTheLevelButtonToTheLevelSelect) {
     ++frame;
     plat::queueFrame(*script, frame, h.app());
     const bool shot = c.screenshot && frame == c.screenshotFrame;
-    h.frames(1, shot);
+    const char* extra = std::getenv("PLAYTHROUGH_SHOT");  // a picture of that frame, to look at
+    const bool shot2 = extra && frame == std::atoi(extra);
+    h.frames(1, shot || shot2);
     if (shot) h.screenshot(c.screenshot);
+    if (shot2) h.screenshot("playthrough_level" + std::to_string(c.level) + "_at" + extra + ".png");
     const bool playing = h->gamestate == core::statePlaying && h->levelloaded == 1 && h->player1.health >= 1;
     if (playing && !wasPlaying) ++starts;
     wasPlaying = playing;
@@ -171,18 +176,19 @@ TEST(PlaythroughScript, DISABLED_SearchScript) {
   const int level = std::atoi(lv);
   const unsigned seed = std::getenv("PLAYTHROUGH_SEED") ? std::atoi(std::getenv("PLAYTHROUGH_SEED")) : 1;
   const int iterations = std::getenv("PLAYTHROUGH_ITERATIONS") ? std::atoi(std::getenv("PLAYTHROUGH_ITERATIONS")) : 3000;
-  const std::vector<bot::Chunk> input = bot::searchLevel(level, iterations, seed, true);
-  ASSERT_FALSE(input.empty()) << "no input found";
+  const bot::Found found = bot::searchLevel(level, iterations, seed, true);
+  const std::string path = found.complete ? scriptPath(level) : "/tmp/level" + std::to_string(level) + ".partial.txt";
   char header[400];
   std::snprintf(header, sizeof header,
                 "# Level %d, played from its level button (frame 1 is the frame of the button's release).\n"
                 "# Made by the playthrough search (tests/bot.cpp, searchLevel) with seed %u; make it again\n"
                 "# when the level's record changes.\n",
                 level, seed);
-  const std::string out = bot::scriptText(input, bot::framesToPlay(level) + 1, header);
-  std::ofstream f(scriptPath(level));
-  ASSERT_TRUE(f) << scriptPath(level);
+  const std::string out = bot::scriptText(found.chunks, found.first, header + found.prefix);
+  std::ofstream f(path);
+  ASSERT_TRUE(f) << path;
   f << out;
+  EXPECT_TRUE(found.complete) << "not finished; the input that came furthest is in " << path;
 }
 
 }  // namespace
