@@ -566,9 +566,85 @@ struct Probe {
   double quality = 0; // among inputs reaching one cell, the higher is kept
 };
 
-// Climbs whose way is their platforms, in the record's order: progress is
-// counted in platforms stood on, then in the distance to the next one.
-bool climbsPlatforms(int level) { return level == 6 || level == 22; }
+// Levels whose way does not lead straight at the cave: the places to pass on
+// the way, in order (level coordinates of the hero's centre), and how near
+// counts as passed. Progress is counted in places passed, then in the
+// distance to the next one. The climbs of levels 6 and 22 go up their
+// platforms in the record's order; level 27 comes down onto the long floor
+// at its right end, walks back left over the rock and the lava post, and
+// drops into the basin at its left end.
+struct Waypoints {
+  std::vector<levels::Point> at;
+  double dx = 30, dy = 14;
+};
+
+Waypoints waypointsOf(int level) {
+  Waypoints w;
+  const levels::LevelLayout* rec = levels::levelRecord(level);
+  if (level == 6 || level == 22) {
+    for (const levels::Point& p : rec->platformPositions) w.at.push_back({p.x, p.y - 26});
+  } else if (level == 27) {
+    w.at = {{1300, 890}, {520, 830}, {300, 890}, {30, 1050}};
+    w.dx = w.dy = 40;
+  }
+  return w;
+}
+
+// The length of the way from each place of the level to the cave through
+// the room the ground blocks leave (8-point squares, four ways), for levels
+// whose way winds: it ignores what a jump can reach, but not the walls.
+struct WayToCave {
+  double x0 = 0, y0 = 0;
+  int w = 0, h = 0;
+  std::vector<int> steps;  // -1: inside a block or cut off
+  static constexpr double kCell = 8;
+
+  explicit WayToCave(const levels::LevelLayout& rec) {
+    double l = rec.cavePosition.x, r = l, t = rec.cavePosition.y, b = t;
+    for (const levels::GroundBlock& g : rec.groundBlocks) {
+      if (g.width <= 0 || g.height <= 0) continue;
+      l = std::min(l, g.x - g.width / 2), r = std::max(r, g.x + g.width / 2);
+      t = std::min(t, g.y - g.height / 2), b = std::max(b, g.y + g.height / 2);
+    }
+    x0 = l - 100, y0 = t - 300;
+    w = int((r - l + 200) / kCell) + 1, h = int((b - t + 400) / kCell) + 1;
+    std::vector<char> solid(size_t(w) * h, 0);
+    for (const levels::GroundBlock& g : rec.groundBlocks) {
+      if (g.width <= 0 || g.height <= 0) continue;
+      for (int j = std::max(0, int((g.y - g.height / 2 - y0) / kCell)); j < h && y0 + j * kCell < g.y + g.height / 2; ++j)
+        for (int i = std::max(0, int((g.x - g.width / 2 - x0) / kCell)); i < w && x0 + i * kCell < g.x + g.width / 2; ++i) {
+          const double cx = x0 + (i + 0.5) * kCell, cy = y0 + (j + 0.5) * kCell;
+          if (std::fabs(cx - g.x) < g.width / 2 && std::fabs(cy - g.y) < g.height / 2) solid[size_t(j) * w + i] = 1;
+        }
+    }
+    steps.assign(size_t(w) * h, -1);
+    std::vector<int> queue;
+    const int start = cellOf(rec.cavePosition.x, rec.cavePosition.y);
+    if (start < 0) return;
+    steps[start] = 0;
+    queue.push_back(start);
+    for (size_t q = 0; q < queue.size(); ++q) {
+      const int c = queue[q], i = c % w, j = c / w;
+      const int next[4][2] = {{i + 1, j}, {i - 1, j}, {i, j + 1}, {i, j - 1}};
+      for (const auto& n : next) {
+        if (n[0] < 0 || n[0] >= w || n[1] < 0 || n[1] >= h) continue;
+        const int k = n[1] * w + n[0];
+        if (solid[k] || steps[k] >= 0) continue;
+        steps[k] = steps[c] + 1;
+        queue.push_back(k);
+      }
+    }
+  }
+  int cellOf(double x, double y) const {
+    const int i = int((x - x0) / kCell), j = int((y - y0) / kCell);
+    return i < 0 || i >= w || j < 0 || j >= h ? -1 : j * w + i;
+  }
+  // The way's length from (x, y), or a negative number where it is not known.
+  double from(double x, double y) const {
+    const int c = cellOf(x, y);
+    return c < 0 || steps[c] < 0 ? -1 : steps[c] * kCell;
+  }
+};
 
 Probe probe(core::Harness& h, int level, int frame, int* stage = nullptr) {
   const core::Game& g = h.game();
@@ -586,7 +662,9 @@ Probe probe(core::Harness& h, int level, int frame, int* stage = nullptr) {
   const double ox = rec->cavePosition.x - s.x(g.cave1), oy = rec->cavePosition.y - s.y(g.cave1);
   p.wx = s.x(g.player1.sprite) + ox;
   p.wy = s.y(g.player1.sprite) + oy;
-  p.progress = -std::hypot(p.wx - rec->cavePosition.x, p.wy - rec->cavePosition.y);
+  static const WayToCave toCave(*rec);  // one level per search
+  const double left = toCave.from(p.wx, p.wy);
+  p.progress = left >= 0 ? -left : -std::hypot(p.wx - rec->cavePosition.x, p.wy - rec->cavePosition.y) - 1e4;
   const core::Enemy& b = g.enemies[0];
   if (level == 5 || level == 10 || level == 23) {
     const double full = rec->enemySlots ? (*rec->enemySlots)[0].health : 1;
@@ -606,12 +684,11 @@ Probe probe(core::Harness& h, int level, int frame, int* stage = nullptr) {
       p.progress = 3000 + 50 * (40 - std::max(0.0, b.health)) + (b.health < 1 ? s.y(b.sprite) : 0);
     }
   }
-  if (stage && climbsPlatforms(level)) {
-    const auto& way = rec->platformPositions;
-    for (int i = *stage + 1; i < int(way.size()); ++i)
-      if (std::fabs(p.wx - way[i].x) < 30 && p.wy > way[i].y - 40 && p.wy < way[i].y - 15) *stage = i;
-    const levels::Point next = *stage + 1 < int(way.size()) ? levels::Point{way[*stage + 1].x, way[*stage + 1].y - 26}
-                                                             : rec->cavePosition;
+  static const Waypoints way = waypointsOf(level);  // one level per search
+  if (stage && !way.at.empty()) {
+    for (int i = *stage + 1; i < int(way.at.size()); ++i)
+      if (std::fabs(p.wx - way.at[i].x) < way.dx && std::fabs(p.wy - way.at[i].y) < way.dy) *stage = i;
+    const levels::Point next = *stage + 1 < int(way.at.size()) ? way.at[*stage + 1] : rec->cavePosition;
     p.boss = *stage;
     p.progress = 2000.0 * *stage - std::hypot(p.wx - next.x, p.wy - next.y);
   }
