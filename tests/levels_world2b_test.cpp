@@ -24,6 +24,7 @@ using levels::GroundBlock;
 using levels::LevelLayout;
 using levels::Point;
 using levels::WaterBlock;
+using plat::ObjId;
 
 using namespace levelcheck;
 
@@ -818,6 +819,691 @@ TEST(World2bRecords, Level20TheTriceratopsRooms) {
   EXPECT_DOUBLE_EQ(hw, 63);
   EXPECT_DOUBLE_EQ(lh, 25.5);
   EXPECT_DOUBLE_EQ(hh, 38.5);
+}
+
+// ---- Routes: the way from the start to the cave, surface by surface ----
+
+// Every route runs from block 1 to the surface (or the two platforms) under
+// the cave. The first route of a level is the full one, which passes all
+// its meat; the others are the ways around (over the shelf, over the
+// pillar). Water is swum: it is entered from the surface before it and left
+// onto the one after it.
+struct Route {
+  int level;
+  std::vector<Ref> way;
+  int caveSurfaces = 1;  // how many of the last surfaces carry the cave
+};
+std::vector<Ref> seq(std::initializer_list<Ref> a) { return a; }
+std::vector<Ref> plats(int from, int to) {
+  std::vector<Ref> v;
+  for (int k = from; from <= to ? k <= to : k >= to; k += from <= to ? 1 : -1) v.push_back({plt, k});
+  return v;
+}
+std::vector<Ref> cat(std::initializer_list<std::vector<Ref>> parts) {
+  std::vector<Ref> v;
+  for (const auto& p : parts) v.insert(v.end(), p.begin(), p.end());
+  return v;
+}
+
+const std::vector<Route>& routes() {
+  static const std::vector<Route> r = {
+      // 16: the low road under the shelf, the arc, under the pillar's foot.
+      {16, cat({seq({{blk, 1}, {blk, 3}, {blk, 4}, {blk, 5}, {blk, 6}, {blk, 8}}), plats(1, 13),
+                seq({{blk, 9}, {plt, 14}, {plt, 15}, {plt, 16}, {blk, 11}})})},
+      // 16: over the raptors' shelf, and over the pillar's top.
+      {16, cat({seq({{blk, 1}, {blk, 3}, {blk, 4}, {blk, 5}, {blk, 7}, {blk, 8}}), plats(1, 13),
+                seq({{blk, 9}, {blk, 10}, {blk, 11}})})},
+      // 17: down the first shaft, along the pit, up the second, through the pool.
+      {17, cat({seq({{blk, 1}, {blk, 4}, {blk, 5}, {blk, 6}, {blk, 7}, {plt, 1}, {blk, 8}, {blk, 10}, {blk, 11}}),
+                plats(2, 5), seq({{blk, 9}, {wat, 1}, {blk, 13}})})},
+      // 18: the step, the giant's block, the lake, the small blocks.
+      {18, seq({{blk, 1}, {plt, 1}, {plt, 2}, {blk, 3}, {blk, 4}, {blk, 5}, {wat, 1}, {blk, 7}, {blk, 8}, {blk, 9},
+                {blk, 10}, {blk, 11}, {blk, 12}, {blk, 13}})},
+      // 18: on over the cave, through the second pool to the last meat.
+      {18, seq({{blk, 13}, {wat, 2}, {blk, 14}}), 0},
+      // 19: over the pillar, into the flood, up the zigzag and along the shelves.
+      {19, cat({seq({{blk, 1}, {blk, 3}, {blk, 5}, {blk, 4}, {blk, 5}, {wat, 1}}), plats(1, 17),
+                seq({{blk, 10}, {blk, 14}, {blk, 11}, {blk, 12}, {blk, 9}, {blk, 12}})})},
+      // 20: the three rooms, the zigzag and the platforms to the cave.
+      {20, cat({seq({{blk, 1}, {blk, 3}, {blk, 5}, {blk, 7}, {blk, 6}, {blk, 8}, {blk, 9}, {blk, 12}, {blk, 13},
+                     {blk, 10}, {blk, 14}, {blk, 16}, {blk, 17}, {blk, 18}, {blk, 19}}),
+                plats(1, 4), seq({{blk, 20}}), plats(5, 10)}),
+       2},
+  };
+  return r;
+}
+
+constexpr double kStepUp = 90;     // highest climb on a route; a jump rises 102.7
+constexpr double kSpare = 3;       // spare room over a jump's top
+constexpr double kPace = 0.6;      // share of his top speed at which the hero is held to go
+constexpr double kSwimSpeed = 125; // top speed in water
+
+// The lowest bottom of the ground blocks over [l, r] that hang above the
+// level `top` (blocks standing on it or crossing it are not ceilings).
+double ceilingOver(const LevelLayout& L, double l, double r, double top, std::vector<int> skip) {
+  double c = -1e9;
+  for (size_t k = 0; k < L.groundBlocks.size(); ++k) {
+    if (std::find(skip.begin(), skip.end(), static_cast<int>(k) + 1) != skip.end()) continue;
+    const Box b = box(L.groundBlocks[k]);
+    if (b.left < r && b.right > l && b.bottom < top - 0.5) c = std::max(c, b.bottom);
+  }
+  return c;
+}
+
+TEST(World2bRecords, RoutesLeadFromTheStartToTheCave) {
+  for (const Route& rt : routes()) {
+    const LevelLayout& L = rec(rt.level);
+    SCOPED_TRACE("level " + std::to_string(rt.level) + " route from " + name(rt.way.front()));
+    if (rt.caveSurfaces > 0) {
+      EXPECT_TRUE(rt.way.front().kind == blk && rt.way.front().k == 1);
+    }
+    for (size_t i = 0; i < rt.way.size(); ++i) {
+      const Ref a = rt.way[i];
+      const Surf A = surf(L, a);
+      std::vector<int> skipA;
+      if (a.kind == blk) skipA.push_back(a.k);
+      // Room to stand on every surface along its whole width.
+      if (a.kind != wat) {
+        EXPECT_GE(A.top - ceilingOver(L, A.left, A.right, A.top, skipA), kHeroH + 1) << "headroom on " << name(a);
+      }
+      if (i + 1 == rt.way.size()) break;
+      const Ref b = rt.way[i + 1];
+      const Surf B = surf(L, b);
+      SCOPED_TRACE(name(a) + " to " + name(b));
+      const double gap = std::max({0.0, B.left - A.right, A.left - B.right});
+      EXPECT_LE(gap, kMaxGap);
+      if (a.kind == wat || b.kind == wat) {
+        // Into water from beside or above it; out of it onto a surface that
+        // stands no more than a swim's spring above its surface.
+        const Surf W = a.kind == wat ? A : B, S = a.kind == wat ? B : A;
+        if (b.kind == wat) {
+          EXPECT_LT(S.top, W.bottom);
+        } else {
+          EXPECT_LE(W.top - S.top, 35) << "a shore too high to climb out";
+        }
+        continue;
+      }
+      std::vector<int> skip = skipA;
+      if (b.kind == blk) skip.push_back(b.k);
+      const double up = A.top - B.top;
+      EXPECT_LE(up, kStepUp) << "climb of " << up;
+      const bool overlap = A.left < B.right && B.left < A.right;
+      if (up > 0) {
+        // Room over the jump: between the facing edges, or at one end of a
+        // surface that lies over the one he jumps from.
+        std::vector<std::pair<double, double>> windows;
+        if (!overlap) {
+          windows.push_back({std::min(A.right, B.right) - 10, std::max(A.left, B.left) + 10});
+          if (B.left >= A.right) windows.back() = {A.right - 10, B.left + 10};
+          if (B.right <= A.left) windows.back() = {B.right - 10, A.left + 10};
+        } else {
+          if (B.left - 30 >= A.left - kEps) windows.push_back({B.left - 30, B.left});
+          if (B.right + 30 <= A.right + kEps) windows.push_back({B.right, B.right + 30});
+          if (windows.empty()) windows.push_back({std::max(A.left, B.left), std::min(A.right, B.right)});
+        }
+        bool room = false;
+        for (auto [l, r] : windows) room |= A.top - ceilingOver(L, l, r, A.top, skip) >= kHeroH + up + kSpare;
+        EXPECT_TRUE(room) << "no room to jump up " << up;
+      } else if (overlap) {
+        // Walking off an end of A onto B below it.
+        EXPECT_TRUE(B.left <= A.left - 10 || B.right >= A.right + 10) << "nothing of B beyond the ends of A";
+      }
+    }
+    // The cave's inner part within the reach of the hero standing on the last surfaces.
+    if (rt.caveSurfaces > 0) {
+      bool reach = false;
+      for (int k = 0; k < rt.caveSurfaces; ++k) {
+        const Surf S = surf(L, rt.way[rt.way.size() - 1 - k]);
+        reach |= S.left - 8.5 < L.cavePosition.x && L.cavePosition.x < S.right + 8.5 &&
+                 std::fabs(S.top - kHeroH / 2 - L.cavePosition.y) < 28 - 3;
+      }
+      EXPECT_TRUE(reach) << "the cave out of reach";
+    }
+  }
+}
+
+// Meat in reach along the full route: over a surface (or just beside it)
+// within a jump, over a hop between two surfaces, or in water that is swum.
+// Walked at 60% of his speed over the whole width of every surface, the
+// hero reaches each meal, and the cave, before he starves.
+TEST(World2bRecords, MeatInReachAndEnoughFood) {
+  for (int n : {16, 18, 20}) {
+    SCOPED_TRACE("level " + std::to_string(n));
+    const LevelLayout& L = rec(n);
+    std::vector<const Route*> mine;
+    for (const Route& r : routes())
+      if (r.level == n) mine.push_back(&r);
+    // Frames to reach each surface of the full route (and the routes after it).
+    struct Reach {
+      Ref ref;
+      double frames;
+    };
+    std::vector<Reach> along;
+    std::vector<std::pair<Ref, Ref>> hops;
+    double t = 0;
+    for (const Route* r : mine) {
+      for (size_t i = 0; i < r->way.size(); ++i) {
+        const Surf S = surf(L, r->way[i]);
+        if (i > 0) {
+          const Surf P = surf(L, r->way[i - 1]);
+          t += std::max({0.0, S.left - P.right, P.left - S.right}) / (kPace * kRunSpeed) * 30;
+          hops.push_back({r->way[i - 1], r->way[i]});
+        }
+        t += (S.right - S.left) / (kPace * (r->way[i].kind == wat ? kSwimSpeed : kRunSpeed)) * 30;
+        along.push_back({r->way[i], t});
+      }
+    }
+    const double caveFrames = [&] {
+      for (const Reach& a : along)
+        if (a.ref.kind != wat && surf(L, a.ref).left < L.cavePosition.x && L.cavePosition.x < surf(L, a.ref).right + 8.5)
+          return a.frames;
+      return 1e9;
+    }();
+    std::vector<double> meals;
+    for (const Point& m : meat(L)) {
+      SCOPED_TRACE("meat at " + std::to_string(m.x) + ", " + std::to_string(m.y));
+      double when = 1e9;
+      for (const Reach& a : along) {
+        const Surf S = surf(L, a.ref);
+        if (a.ref.kind == wat) {
+          if (m.x - 13 > S.left && m.x + 13 < S.right && m.y - 13 > S.top && m.y + 13 < S.bottom) when = std::min(when, a.frames);
+          continue;
+        }
+        const double stand = S.top - kHeroH / 2;
+        const double dx = m.x < S.left ? S.left - m.x : m.x > S.right ? m.x - S.right : 0;
+        if (dx < 23 && m.y < stand + 34 && m.y > stand - kJumpRise - 34) when = std::min(when, a.frames);
+      }
+      for (size_t i = 0; i < hops.size(); ++i) {
+        const Surf A = surf(L, hops[i].first), B = surf(L, hops[i].second);
+        if (hops[i].first.kind == wat || hops[i].second.kind == wat) continue;
+        const bool between = (m.x > A.right && m.x < B.left) || (m.x > B.right && m.x < A.left);
+        const double hi = std::min(A.top, B.top) - kHeroH / 2, lo = std::max(A.top, B.top) - kHeroH / 2;
+        if (between && m.y < lo + 34 && m.y > hi - kJumpRise - 34) {
+          for (const Reach& a : along)
+            if (a.ref.kind == hops[i].second.kind && a.ref.k == hops[i].second.k) when = std::min(when, a.frames);
+        }
+      }
+      EXPECT_LT(when, 1e9) << "out of reach";
+      if (when <= caveFrames) meals.push_back(when);
+    }
+    std::sort(meals.begin(), meals.end());
+    for (size_t k = 0; k < meals.size(); ++k) EXPECT_LT(meals[k], 765 + 153.0 * k) << "starved before meal " << k + 1;
+    EXPECT_LT(caveFrames, 765 + 153.0 * meals.size()) << "starved before the cave";
+    EXPECT_LT(caveFrames, 1e9);
+  }
+}
+
+// ---- In the real game ----
+
+// A level started in the game with every enemy sent far below it, so that
+// nobody is in the way of the moves we try.
+struct Play {
+  core::Harness h;
+  core::Game& g;
+  const LevelLayout& L;
+  explicit Play(int n, bool clear = true) : h(opts()), g(h.game()), L(rec(n)) {
+    h.enterLevel(n);
+    if (clear)
+      for (core::Enemy& e : g.enemies) g.scene.setPosition(e.sprite, -2599, 3000);
+  }
+  static core::HarnessOptions opts() {
+    core::HarnessOptions o;
+    o.store = {{"a", 31.0}};
+    return o;
+  }
+  ObjId obj(Ref r) const {
+    switch (r.kind) {
+      case blk: return g.ground[r.k - 1];
+      case plt: return g.platforms[r.k - 1].sprite;
+      case wat: return g.water[r.k - 1];
+    }
+    return 0;
+  }
+  // Where a surface is now, on the screen.
+  Surf now(Ref r) const {
+    const ObjId o = obj(r);
+    const double x = g.scene.x(o), y = g.scene.y(o), w = g.scene.width(o), hh = g.scene.height(o);
+    return {x - w / 2, x + w / 2, y - hh / 2, y + hh / 2};
+  }
+  double hx() const { return g.scene.x(g.player1.sprite); }
+  double hy() const { return g.scene.y(g.player1.sprite); }
+  void put(double x, double y) {
+    g.scene.setPosition(g.player1.sprite, x, y);
+    g.physics.setVelocity(g.player1.sprite, 0, 0);
+  }
+  void hold(int dir) { h.touch("began", dir > 0 ? 180 : 60, 280, 1); }
+  void release() { h.touch("ended", 180, 280, 1); }
+  void jump() { h.touch("began", 430, 280, 2); }
+  void unjump() { h.touch("ended", 430, 280, 2); }
+  bool standingOn(Ref r) const {
+    const Surf s = now(r);
+    return std::fabs(hy() + kHeroH / 2 - s.top) < 1.5 && hx() + kHeroW / 2 > s.left && hx() - kHeroW / 2 < s.right;
+  }
+};
+
+struct Hop {
+  int level;
+  Ref from, to;
+  int dir;            // the way he runs and jumps: 1 right, -1 left
+  double runUp = 0;   // how far back from the takeoff edge he starts
+};
+
+// The hardest hops of each route, jumped in the game as a player would: the
+// hero stands on `from` short of the edge he leaves from, runs towards `to`
+// and jumps at the edge (at once without a run-up); in the air he steers for
+// a point of `to` (its middle, or 30 inside a wide block's near edge),
+// braking by the other direction when he would be carried past it. He must
+// end up standing on it.
+void steer(Play& p, int& held, int want) {
+  if (want == held) return;
+  if (held != 0) p.release();
+  if (want != 0) p.hold(want);
+  held = want;
+}
+bool hopIn(Play& p, Ref from, Ref to, int dir, double runUp) {
+  const Surf A = p.now(from), B = p.now(to);
+  const double edge = dir > 0 ? std::min(A.right, B.left) : std::max(A.left, B.right);
+  p.put(edge - dir * (12 + runUp), A.top - kHeroH / 2 - 1);
+  p.h.frames(10);
+  int held = 0;
+  steer(p, held, dir);
+  bool jumped = false;
+  for (int f = 0; f < 120; ++f) {
+    const Surf a = p.now(from), b0 = p.now(to);  // the world scrolls as he runs
+    const double at = dir > 0 ? std::min(a.right, b0.left) : std::max(a.left, b0.right);
+    if (!jumped && (runUp == 0 || dir * (p.hx() + dir * kHeroW / 2 - at) >= -2)) {
+      p.jump();
+      jumped = true;
+    }
+    p.h.frames(1);
+    if (!jumped) continue;
+    const Surf b = p.now(to);
+    const double aim = b.right - b.left < 60 ? (b.left + b.right) / 2 : dir > 0 ? b.left + 30 : b.right - 30;
+    const bool belowTop = p.hy() + kHeroH / 2 > b.top;
+    if (to.kind == blk && belowTop && dir * (aim - p.hx()) > 0) {
+      steer(p, held, dir);
+    } else {
+      const double ahead = p.hx() + p.g.physics.velocity(p.g.player1.sprite).first * 0.3;  // where he is carried
+      steer(p, held, std::fabs(ahead - aim) < 4 ? 0 : ahead < aim ? 1 : -1);
+    }
+  }
+  steer(p, held, 0);
+  p.unjump();
+  p.h.frames(20);
+  return p.standingOn(to) && p.g.player1.health > 0;
+}
+
+TEST(World2bInGame, HardestHopsCanBeJumped) {
+  const Hop hops[] = {
+      {16, {blk, 5}, {blk, 7}, 1, 150},    // up 48.5 onto the shelf over 110.5
+      {16, {blk, 8}, {plt, 1}, 1},         // onto the bridge
+      {16, {plt, 4}, {plt, 5}, 1},         // the widest spacing, 151, rising
+      {16, {plt, 9}, {plt, 10}, 1},        // out of the low point, up 55.5
+      {16, {plt, 13}, {blk, 9}, 1},        // up 30 onto the high shelf
+      {16, {plt, 16}, {blk, 11}, 1},       // up 69.5 over 108 from the low platforms
+      {16, {blk, 9}, {blk, 11}, 1, 300},   // over the pillar's top in one leap
+      {17, {blk, 7}, {plt, 1}, 1},         // the pit floor up 59 onto platform 1
+      {17, {plt, 1}, {blk, 8}, 1},         // up 63.5
+      {17, {blk, 8}, {blk, 10}, -1},       // up 85 across 40
+      {17, {blk, 10}, {blk, 11}, 1},       // up 88.5 across 20
+      {17, {blk, 11}, {plt, 2}, -1},
+      {17, {plt, 2}, {plt, 3}, 1},
+      {17, {plt, 3}, {plt, 4}, -1},
+      {17, {plt, 4}, {plt, 5}, 1},
+      {17, {plt, 5}, {blk, 9}, 1},
+      {18, {blk, 1}, {plt, 1}, 1},
+      {18, {plt, 1}, {plt, 2}, 1},         // up 63.5
+      {18, {plt, 2}, {blk, 3}, 1},         // onto the tall step
+      {18, {blk, 9}, {blk, 10}, 1, 60},    // the widest of the small gaps, 169
+      {19, {blk, 1}, {blk, 3}, 1},
+      {19, {blk, 3}, {blk, 5}, 1},         // up 77 onto the shelf that overhangs block 3
+      {19, {blk, 5}, {blk, 4}, 1},
+      {19, {plt, 9}, {plt, 10}, 1},        // up 86.5, the turn of the zigzag
+      {19, {plt, 15}, {plt, 16}, -1},      // under shelf 10
+      {19, {plt, 16}, {plt, 17}, -1},
+      {19, {plt, 17}, {blk, 10}, 1},       // up 54.5 across 67 from beside the hanging wall
+      {19, {blk, 10}, {blk, 14}, 1},
+      {19, {blk, 11}, {blk, 12}, 1},       // across 84
+      {19, {blk, 12}, {blk, 9}, 1},        // up 65 onto the pillar
+      {20, {blk, 3}, {blk, 5}, -1},        // up 86.5 onto the first shelf, from its open end
+      {20, {blk, 5}, {blk, 7}, 1},         // up 75
+      {20, {blk, 7}, {blk, 6}, 1},         // up 71, against the room's wall
+      {20, {blk, 9}, {blk, 12}, -1},       // up 86.5
+      {20, {blk, 12}, {blk, 13}, 1},
+      {20, {blk, 13}, {blk, 10}, 1},
+      {20, {blk, 19}, {plt, 1}, -1},       // up 73.5 out of the passage under block 15
+      {20, {plt, 1}, {plt, 2}, 1},
+      {20, {plt, 2}, {plt, 3}, -1},
+      {20, {plt, 3}, {plt, 4}, 1},
+      {20, {plt, 4}, {blk, 20}, 1},
+      {20, {plt, 8}, {plt, 9}, 1},
+  };
+  for (const Hop& c : hops) {
+    SCOPED_TRACE("level " + std::to_string(c.level) + " " + name(c.from) + " to " + name(c.to));
+    Play p(c.level);
+    EXPECT_TRUE(hopIn(p, c.from, c.to, c.dir, c.runUp))
+        << "hero at " << p.hx() << ", " << p.hy() << "; " << name(c.to) << " from " << p.now(c.to).left << " to "
+        << p.now(c.to).right << ", top at " << p.now(c.to).top;
+  }
+}
+
+// Steers the hero, on the ground or swimming, for a point of `to`: the part
+// of it beyond the surface he stands on when it lies below that surface,
+// else its middle (30 inside the near edge of a wide block). In water he
+// springs every few frames; he may not jump on land. Returns whether he ends
+// standing on `to`.
+bool goTo(Play& p, Ref from, Ref to, int frames, int dir) {
+  int held = 0;
+  int f = 0;
+  for (; f < frames; ++f) {
+    const Surf a = p.now(from), b = p.now(to);
+    double aim = b.right - b.left < 60 ? (b.left + b.right) / 2 : dir > 0 ? b.left + 30 : b.right - 30;
+    if (from.kind != wat && b.top > a.top && b.left < a.right && a.left < b.right) {
+      aim = dir > 0 ? std::max((std::max(a.right, b.left) + b.right) / 2, a.right + 16)
+                    : std::min((std::min(a.left, b.right) + b.left) / 2, a.left - 16);
+    }
+    const bool below = p.hy() + kHeroH / 2 > b.top + 0.5;
+    if (p.g.player1.inwater == 1 && f % 6 == 0) p.jump();
+    if (p.g.player1.inwater == 1 && f % 6 == 2) p.unjump();
+    if (to.kind == blk && below && dir * (aim - p.hx()) > 0) {
+      steer(p, held, dir);
+    } else {
+      const double ahead = p.hx() + p.g.physics.velocity(p.g.player1.sprite).first * 0.3;
+      steer(p, held, std::fabs(ahead - aim) < 4 ? 0 : ahead < aim ? 1 : -1);
+    }
+    p.h.frames(1);
+    if (p.g.player1.health <= 0) break;
+    if (p.standingOn(to) && std::fabs(p.g.physics.velocity(p.g.player1.sprite).first) < 5) break;
+  }
+  steer(p, held, 0);
+  p.unjump();
+  p.h.frames(15);
+  return p.standingOn(to) && p.g.player1.health > 0;
+}
+
+// Walking off the ends of shelves and swimming, in the game: each leg starts
+// where the last one ended.
+TEST(World2bInGame, DropsAndSwimsAlongTheRoutes) {
+  struct Leg {
+    Ref to;
+    int dir;
+    int frames;
+  };
+  struct Walk {
+    int level;
+    Ref start;
+    double startAt;  // 0 left end .. 1 right end of the start surface
+    std::vector<Leg> legs;
+  };
+  const Walk walks[] = {
+      // 16: off the end of the high shelf, down beside it, under the pillar's foot.
+      {16, {blk, 9}, 0.95, {{{plt, 14}, 1, 120}, {{plt, 15}, 1, 90}, {{plt, 16}, 1, 90}}},
+      // 17: down the first shaft from side to side, and along the pit floor under block 3.
+      {17, {blk, 1}, 0.5, {{{blk, 4}, 1, 120}, {{blk, 5}, -1, 120}, {{blk, 6}, 1, 120}, {{blk, 7}, -1, 120}}},
+      // 17: from the top of block 9 through the pool (its giant away) onto the cave's block.
+      {17, {blk, 9}, 0.9, {{{blk, 13}, 1, 600}}},
+      // 18: the lake, swum from block 5 over the rock to the far shore.
+      {18, {blk, 5}, 0.97, {{{blk, 7}, 1, 900}}},
+      // 19: off the pillar onto the shelf's far end, into the flood and up onto platform 1.
+      {19, {blk, 4}, 0.5, {{{blk, 5}, 1, 90}, {{plt, 1}, 1, 300}}},
+      // 19: from the flooded floor, springing in the water up onto platform 1.
+      {19, {blk, 7}, 0.04, {{{plt, 1}, 1, 300}}},
+      // 20: down the stack, shelf by shelf from alternate ends, to the floor under it.
+      {20, {blk, 14}, 0.7, {{{blk, 16}, 1, 120}, {{blk, 17}, -1, 150}, {{blk, 18}, 1, 150}, {{blk, 19}, -1, 150}}},
+  };
+  for (const Walk& w : walks) {
+    SCOPED_TRACE("level " + std::to_string(w.level) + " from " + name(w.start));
+    Play p(w.level);
+    const Surf a = p.now(w.start);
+    p.put(a.left + (a.right - a.left) * w.startAt, a.top - kHeroH / 2 - 1);
+    p.h.frames(10);
+    Ref at = w.start;
+    for (const Leg& l : w.legs) {
+      ASSERT_TRUE(goTo(p, at, l.to, l.frames, l.dir))
+          << "not on " << name(l.to) << ": hero at " << p.hx() << ", " << p.hy() << "; its top at " << p.now(l.to).top
+          << " from " << p.now(l.to).left << " to " << p.now(l.to).right;
+      at = l.to;
+    }
+  }
+}
+
+// Level 20: under block 15 and out of the stack, in the game.
+TEST(World2bInGame, Level20PassageUnderBlock15) {
+  Play p(20);
+  const Surf floor = p.now({blk, 19}), tall = p.now({blk, 15});
+  p.put(tall.left - 60, floor.top - kHeroH / 2 - 1);
+  p.h.frames(5);
+  p.hold(1);
+  for (int f = 0; f < 60 && p.hx() - kHeroW / 2 < p.now({blk, 15}).right + 10; ++f) p.h.frames(1);
+  p.release();
+  p.h.frames(20);
+  EXPECT_GT(p.hx() - kHeroW / 2, p.now({blk, 15}).right) << "through the passage";
+  EXPECT_TRUE(p.standingOn({blk, 19}));
+}
+
+// Level 17: the brontosaurs of platforms 3 to 5 stand there at the start and
+// drop to shelf 11 once the hero has gone down into the shaft.
+TEST(World2bInGame, Level17BrontosaursDropToShelf11) {
+  Play p(17, false);
+  p.h.frames(20);
+  for (auto [s, k] : {std::pair{9, 3}, {10, 4}, {11, 5}}) {
+    const core::Enemy& e = p.g.enemies[s - 1];
+    EXPECT_NEAR(p.g.scene.y(e.sprite) + 20, p.now({plt, k}).top, 1) << "slot " << s << " on platform " << k;
+  }
+  const Surf shelf4 = p.now({blk, 4});
+  p.put((shelf4.left + shelf4.right) / 2, shelf4.top - kHeroH / 2 - 1);
+  p.h.frames(90);
+  const Surf shelf11 = p.now({blk, 11});
+  for (int s : {9, 10, 11}) {
+    const core::Enemy& e = p.g.enemies[s - 1];
+    const double x = p.g.scene.x(e.sprite);
+    EXPECT_NEAR(p.g.scene.y(e.sprite) + 20, shelf11.top, 1) << "slot " << s;
+    EXPECT_TRUE(x > shelf11.left && x < shelf11.right) << "slot " << s;
+  }
+  for (int k = 2; k <= 5; ++k) EXPECT_EQ(p.g.platforms[k - 1].physon, 0) << "platform " << k;
+}
+
+// Level 19: the raptors put on platforms, and the two just above the
+// floor, come down in the flood at the start, onto the floor or block 8.
+TEST(World2bInGame, Level19RaptorsFallIntoTheFlood) {
+  Play p(19, false);
+  p.h.frames(60);
+  const Surf floor = p.now({blk, 7}), b8 = p.now({blk, 8}), water = p.now({wat, 1});
+  for (int s : {4, 5, 7, 8, 9, 10, 11, 12}) {
+    const core::Enemy& e = p.g.enemies[s - 1];
+    const double x = p.g.scene.x(e.sprite), bottom = p.g.scene.y(e.sprite) + 20;
+    const bool onFloor = std::fabs(bottom - floor.top) < 1, onBlock8 = std::fabs(bottom - b8.top) < 1 && x > b8.left - 25 && x < b8.right + 25;
+    EXPECT_TRUE(onFloor || onBlock8) << "slot " << s << " at " << x << ", " << bottom;
+    EXPECT_TRUE(x > water.left && x < water.right) << "slot " << s << " in the flood";
+  }
+  EXPECT_GT(p.g.player1.health, 0);
+}
+
+// Level 20: one touch of a paired spot eats both pieces: 6 steps and two
+// eating sounds.
+TEST(World2bInGame, Level20PairedMeatEatenInOneTouch) {
+  for (int slot = 3; slot <= 7; ++slot) {
+    SCOPED_TRACE("meat slot " + std::to_string(slot));
+    Play p(20);
+    const ObjId a = p.g.items[slot - 1], b = p.g.items[slot + 9];
+    ASSERT_TRUE(p.g.scene.visible(a) && p.g.scene.visible(b));
+    const double before = p.g.energyBar.health;
+    const int sounds = core::occurrences(p.h.allSounds(), "foodSound");
+    p.put(p.g.scene.x(a), p.g.scene.y(a));
+    p.h.frames(1);
+    EXPECT_FALSE(p.g.scene.visible(a));
+    EXPECT_FALSE(p.g.scene.visible(b));
+    EXPECT_EQ(p.g.energyBar.health - before, 6);
+    EXPECT_EQ(core::occurrences(p.h.allSounds(), "foodSound") - sounds, 2);
+  }
+}
+
+// Levels 17 and 19: no bar and no hunger; levels 16, 18 and 20 keep it on.
+TEST(World2bInGame, EnergyBarOnlyWhereTheLevelHasMeat) {
+  for (int n = 16; n <= 20; ++n) {
+    SCOPED_TRACE("level " + std::to_string(n));
+    Play p(n);
+    const bool on = n == 16 || n == 18 || n == 20;
+    EXPECT_EQ(p.g.energyBar.on, on ? 1 : 0);
+    EXPECT_EQ(p.g.scene.visible(p.g.energyBar.sprite), on);
+    if (on) continue;
+    p.h.frames(800);  // longer than a full bar lasts
+    EXPECT_GT(p.g.player1.health, 0);
+    EXPECT_FALSE(p.g.scene.visible(p.g.energyBar.sprite));
+  }
+}
+
+// Level 18: the wasp starts facing right and drifts 0.01 a frame once it is
+// inside the active window; the giant walks left 0.1 a frame.
+TEST(World2bInGame, Level18WaspAndGiantDriftSlowly) {
+  Play p(18, false);
+  const core::Enemy& wasp = p.g.enemies[12];
+  const core::Enemy& giant = p.g.enemies[2];
+  EXPECT_LT(p.g.scene.xScale(wasp.sprite), 0) << "mirrored: facing right";
+  EXPECT_GT(p.g.scene.xScale(giant.sprite), 0);
+  auto relX = [&](const core::Enemy& e) { return p.g.scene.x(e.sprite) - p.g.scene.x(p.g.ground[0]); };
+  struct Case {
+    const core::Enemy* e;
+    double step;
+  };
+  for (const Case& c : {Case{&wasp, 0.01}, Case{&giant, -0.1}}) {
+    // Bring it into the window: stand the hero on the block below it, a little to its left.
+    const double x = p.g.scene.x(c.e->sprite);
+    p.put(x - 120, 100);
+    p.h.frames(30);
+    const double sx = p.g.scene.x(c.e->sprite);
+    ASSERT_TRUE(sx > -60 && sx < 600) << "in the window";
+    const double from = relX(*c.e);
+    p.h.frames(30);
+    EXPECT_NEAR(relX(*c.e) - from, 30 * c.step, 0.05);
+  }
+}
+
+// Level 18: over the cave's mouth without ending the level, through the
+// second pool and onto block 14, where the last piece of meat lies.
+TEST(World2bInGame, Level18MeatBeyondTheCave) {
+  Play p(18);
+  const Surf b13 = p.now({blk, 13});
+  p.put(b13.right - 260, b13.top - kHeroH / 2 - 1);
+  p.h.frames(10);
+  p.hold(1);
+  bool jumped = false;
+  for (int f = 0; f < 120; ++f) {
+    if (!jumped && p.hx() > p.g.scene.x(p.g.cave1) - 75) {
+      p.jump();
+      jumped = true;
+    }
+    p.h.frames(1);
+    ASSERT_EQ(p.g.gamestate, core::statePlaying) << "the cave took him";
+    if (p.g.player1.inwater == 1) break;
+  }
+  EXPECT_EQ(p.g.player1.inwater, 1) << "in the second pool";
+  p.release();
+  EXPECT_TRUE(goTo(p, {wat, 2}, {blk, 14}, 400, 1));
+  p.hold(1);
+  for (int f = 0; f < 40 && p.hx() < p.g.scene.x(p.g.items[0]) - 10; ++f) p.h.frames(1);
+  p.release();
+  p.h.frames(5);
+  EXPECT_EQ(p.g.gamestate, core::statePlaying);
+  EXPECT_FALSE(p.g.scene.visible(p.g.items[0])) << "meat 1 eaten";
+}
+
+// Each level started in the real game: after its first frame every placed
+// object stands where its record puts it, moved by the scroll that brings
+// the hero to x 200 (and, in levels 17 and 19, to y 190). A picture of that
+// frame goes to build/.
+TEST(World2bInGame, FirstFrameOfEachLevelPlacesTheRecord) {
+  for (int n = 16; n <= 20; ++n) {
+    SCOPED_TRACE("level " + std::to_string(n));
+    const LevelLayout& L = rec(n);
+    core::Harness h(Play::opts());
+    // As Harness::enterLevel, but the first frame of play is drawn.
+    h.frames(1);
+    h->removeLevelScreen();
+    h->clearscreenmain();
+    h->gamestate = core::statePlaying;
+    h->levelloaded = 0;
+    h->currentlevel = n;
+    h.frames(1, true);
+    h.screenshot(std::string(GRUMBLETUSK_SOURCE_DIR) + "/build/level" + std::to_string(n) + "_start.png");
+    ASSERT_EQ(h->levelloaded, 1);
+    core::Game& g = h.game();
+    plat::Scene& sc = g.scene;
+    EXPECT_EQ(g.moveEverythingUpDown1, L.moveEverythingUpDown1);
+    EXPECT_EQ(g.musictrack, L.musictrack);
+
+    const double dx = 200 - L.playerStart.x;
+    const double dy = L.moveEverythingUpDown1 == 1 && L.playerStart.y > 190 ? 190 - L.playerStart.y : 0;
+    EXPECT_NEAR(sc.x(g.player1.sprite), 200, 1.5);
+    for (size_t k = 0; k < core::Game::kGround; ++k) {
+      SCOPED_TRACE("ground " + std::to_string(k + 1));
+      if (k < L.groundBlocks.size()) {
+        const GroundBlock& b = L.groundBlocks[k];
+        EXPECT_DOUBLE_EQ(sc.x(g.ground[k]), b.x + dx);
+        EXPECT_DOUBLE_EQ(sc.y(g.ground[k]), b.y + dy);
+        EXPECT_DOUBLE_EQ(sc.width(g.ground[k]), b.width);
+        EXPECT_DOUBLE_EQ(sc.height(g.ground[k]), b.height);
+        EXPECT_TRUE(g.physics.hasBody(g.ground[k]));
+        EXPECT_DOUBLE_EQ(sc.y(g.groundtop[k]), b.y - b.height / 2 + dy);
+      } else {
+        EXPECT_EQ(sc.width(g.ground[k]), 0);
+        EXPECT_FALSE(g.physics.hasBody(g.ground[k]));
+      }
+    }
+    for (size_t k = 0; k < core::Game::kWater; ++k) {
+      SCOPED_TRACE("water " + std::to_string(k + 1));
+      if (k < L.waterBlocks.size()) {
+        const WaterBlock& w = L.waterBlocks[k];
+        EXPECT_DOUBLE_EQ(sc.x(g.water[k]), w.x + dx);
+        EXPECT_DOUBLE_EQ(sc.y(g.water[k]), w.y + dy);
+        EXPECT_DOUBLE_EQ(sc.width(g.water[k]), w.width);
+        EXPECT_DOUBLE_EQ(sc.height(g.water[k]), w.height);
+        EXPECT_DOUBLE_EQ(sc.alpha(g.water[k]), levels::kWaterAlpha);
+      } else {
+        EXPECT_EQ(sc.width(g.water[k]), 0);
+      }
+    }
+    for (size_t k = 0; k < L.platformPositions.size(); ++k) {
+      EXPECT_DOUBLE_EQ(sc.x(g.platforms[k].sprite), L.platformPositions[k].x + dx) << "platform " << k + 1;
+      EXPECT_DOUBLE_EQ(sc.y(g.platforms[k].sprite), L.platformPositions[k].y + dy) << "platform " << k + 1;
+      EXPECT_TRUE(sc.visible(g.platforms[k].sprite));
+    }
+    for (size_t k = 0; k < core::Game::kItems; ++k) {
+      const bool used = k < L.itemPositions.size() && L.itemPositions[k];
+      const Point at = used ? *L.itemPositions[k] : levels::kParkPlatformsAndMeat;
+      EXPECT_DOUBLE_EQ(sc.x(g.items[k]), at.x + dx) << "meat " << k + 1;
+      EXPECT_DOUBLE_EQ(sc.y(g.items[k]), at.y + dy) << "meat " << k + 1;
+      if (used) {
+        EXPECT_TRUE(sc.visible(g.items[k])) << "meat " << k + 1;
+      }
+    }
+    EXPECT_DOUBLE_EQ(sc.x(g.cave1), L.cavePosition.x + dx);
+    EXPECT_DOUBLE_EQ(sc.y(g.cave1), L.cavePosition.y + dy);
+
+    // Enemies have had one step: walkers stand where they were put (they
+    // start outside the active window, so none has stepped yet), hoverers
+    // hold their height, and every slot faces by its way.
+    for (size_t k = 0; k < core::Game::kEnemies; ++k) {
+      SCOPED_TRACE("slot " + std::to_string(k + 1));
+      const EnemySlot& s = (*L.enemySlots)[k];
+      const core::Enemy& e = g.enemies[k];
+      EXPECT_DOUBLE_EQ(e.look, s.look);
+      EXPECT_DOUBLE_EQ(e.fly, s.fly);
+      EXPECT_DOUBLE_EQ(e.health, s.health);
+      EXPECT_DOUBLE_EQ(e.way, s.way);
+      EXPECT_EQ(sc.xScale(e.sprite) < 0, s.way > 0);
+      EXPECT_TRUE(g.physics.hasBody(e.sprite));
+      if (s.placed == 1) {
+        EXPECT_NEAR(sc.x(e.sprite), s.x + dx, std::fabs(s.way) + 0.01);
+        EXPECT_NEAR(sc.y(e.sprite), s.y + dy, 1);
+        EXPECT_DOUBLE_EQ(sc.width(e.sprite), s.width);
+        EXPECT_DOUBLE_EQ(sc.height(e.sprite), s.height);
+      } else {
+        EXPECT_NEAR(sc.x(e.sprite), levels::kParkEnemies.x + dx, 200);
+        EXPECT_GT(sc.y(e.sprite), 1500);
+      }
+    }
+  }
 }
 
 }  // namespace
