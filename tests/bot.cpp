@@ -673,10 +673,10 @@ Probe probe(core::Harness& h, int level, int frame, int* stage = nullptr) {
     p.progress = 1000 * lost;
   } else if (level == 29) {
     const double bx = s.x(b.sprite) + ox;
-    if (b.look == core::lookTRex) {
+    if (b.look == double(core::lookTRex)) {
       p.boss = int((bx - 1943.5) / 60);
       p.progress = bx - 1943.5;
-    } else if (b.look == core::lookTRexMelt) {
+    } else if (b.look == double(core::lookTRexMelt)) {
       p.boss = 100;
       p.progress = 2000;
     } else {
@@ -751,7 +751,7 @@ int guideLevel29(std::vector<FrameKey>& keys, bool trace) {
     keys.push_back({frame, phase, name});
     h.key(name, phase);
   };
-  while (rex.look == core::lookTRex && heroAlive(g) && frame < 3000) {
+  while (rex.look == double(core::lookTRex) && heroAlive(g) && frame < 3000) {
     const double gap = s.x(rex.sprite) - s.width(rex.sprite) / 2 - (s.x(g.player1.sprite) + kHeroHalfW);
     const int dir = gap > 70 ? 1 : gap < 30 ? -1 : 0;
     if (dir != run) {
@@ -865,8 +865,8 @@ Found searchLevel(int level, int iterations, unsigned seed, bool verbose) {
       }
       if (p.dead) break;
       const std::tuple<int, int, int> key{int(std::floor(p.wx / 40)), int(std::floor(p.wy / 40)), p.boss};
-      auto found = cells.find(key);
-      if (found == cells.end() || p.quality > found->second.quality) {
+      auto seen = cells.find(key);
+      if (seen == cells.end() || p.quality > seen->second.quality) {
         Cell& c = cells[key];
         c.input = input;
         c.progress = p.progress;

@@ -166,8 +166,8 @@ std::vector<Recorded> recordedLevels() {
 INSTANTIATE_TEST_SUITE_P(Levels6To30, RecordedPlaythrough, ::testing::ValuesIn(recordedLevels()),
                          [](const auto& tc) { return "Level" + std::to_string(tc.param.level); });
 
-// Makes the recorded input of a level:
-//   PLAYTHROUGH_SEARCH=level [PLAYTHROUGH_SEED=n] [PLAYTHROUGH_ITERATIONS=n] \
+// Makes the recorded input of a level (one command line):
+//   PLAYTHROUGH_SEARCH=level [PLAYTHROUGH_SEED=n] [PLAYTHROUGH_ITERATIONS=n]
 //     grumbletusk_tests --gtest_also_run_disabled_tests --gtest_filter='*SearchScript*'
 // writes tests/playthroughs/levelN.txt in the source folder.
 TEST(PlaythroughScript, DISABLED_SearchScript) {
