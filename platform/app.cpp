@@ -437,8 +437,11 @@ std::string findDataDir(const std::string& override, const char* argv0) {
   } else if (argv0 && *argv0) {
     exe = fs::absolute(fs::path(argv0), ec).parent_path();
   }
+  // The build folder sits inside the repository; an installed binary in
+  // <prefix>/bin finds <prefix>/share/grumbletusk.
   for (fs::path p = exe; !p.empty(); p = p.parent_path()) {
     candidates.push_back(p);
+    candidates.push_back(p / "share" / "grumbletusk");
     if (p == p.root_path()) break;
   }
   candidates.push_back(fs::current_path(ec));
