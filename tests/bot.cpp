@@ -576,6 +576,11 @@ struct Probe {
 struct Waypoints {
   std::vector<levels::Point> at;
   double dx = 30, dy = 14;
+  // Levels 6 and 19: a place counts as passed only standing there (not on
+  // the way up through a platform), and a hero in the air counts less than
+  // one standing, so that a jump passing under the next platform does not
+  // look better than standing on the last one.
+  bool standing = false;
 };
 
 Waypoints waypointsOf(int level) {
@@ -583,9 +588,46 @@ Waypoints waypointsOf(int level) {
   const levels::LevelLayout* rec = levels::levelRecord(level);
   if (level == 6 || level == 22) {
     for (const levels::Point& p : rec->platformPositions) w.at.push_back({p.x, p.y - 26});
+    w.standing = level == 6;
+  } else if (level == 19) {
+    w.standing = true;
+    // Up the zigzag of platforms, rightwards and back to the left, then onto
+    // the first shelf beside the hanging wall and right along the shelves
+    // (the way to the cave leads up through the gap between the shelves,
+    // which no jump from the platforms reaches).
+    for (const levels::Point& p : rec->platformPositions) w.at.push_back({p.x, p.y - 26});
+    w.at.push_back({1250, -348.5});
+    w.at.push_back({1650, -354});
+  } else if (level == 16) {
+    // The bridge: standing on its thirteen platforms in turn (any may be
+    // skipped), so that a hero standing on one counts for more than one
+    // falling past it; then the high shelf.
+    for (int i = 0; i < 13; ++i) w.at.push_back({rec->platformPositions[i].x, rec->platformPositions[i].y - 26});
+    w.at.push_back({5000, 13});
+  } else if (level == 18) {
+    // Up the two platforms onto the step, then across the lake at its
+    // surface onto the far shore (the way to the cave, taken through the
+    // room the blocks leave, dives under the far shore, for the lake has no
+    // floor).
+    w.at = {{560, 161.5}, {640, 98}, {742, 44}, {3250, 2}};
+    w.dy = 20;
   } else if (level == 27) {
     w.at = {{1300, 890}, {520, 830}, {300, 890}, {30, 1050}};
     w.dx = w.dy = 40;
+  } else if (level == 9) {
+    // Down the small pool, right under the first shelf, then the drops at
+    // the right and left ends in turn, along the bottom and up the right
+    // side (the way to the cave leaks up through the seam between the thin
+    // wall beside the pool and the first shelf, so it cannot lead here).
+    w.at = {{392, 330},   {392, 450},   {1070, 450},  {1070, 645}, {90, 645},   {90, 830},    {1070, 830},
+            {1070, 1015}, {90, 1015},   {90, 1170},   {1250, 1170}, {1255, 450}, {1255, 300}};
+    w.dx = w.dy = 40;
+  } else if (level == 15) {
+    // Under block 4, along the passage, under block 9, up the shaft and
+    // onto the step (its meat too); the passage is long at half speed, so
+    // the meat eaten counts as progress as well (see probe).
+    w.at = {{908, 225}, {4110, 228}, {4230, 110}, {4317, 70}};
+    w.dx = w.dy = 22;
   }
   return w;
 }
@@ -686,11 +728,21 @@ Probe probe(core::Harness& h, int level, int frame, int* stage = nullptr) {
   }
   static const Waypoints way = waypointsOf(level);  // one level per search
   if (stage && !way.at.empty()) {
+    const bool still = !way.standing || std::fabs(g.physics.velocity(g.player1.sprite).second) < 2;
     for (int i = *stage + 1; i < int(way.at.size()); ++i)
-      if (std::fabs(p.wx - way.at[i].x) < way.dx && std::fabs(p.wy - way.at[i].y) < way.dy) *stage = i;
+      if (still && std::fabs(p.wx - way.at[i].x) < way.dx && std::fabs(p.wy - way.at[i].y) < way.dy) *stage = i;
     const levels::Point next = *stage + 1 < int(way.at.size()) ? way.at[*stage + 1] : rec->cavePosition;
     p.boss = *stage;
-    p.progress = 2000.0 * *stage - std::hypot(p.wx - next.x, p.wy - next.y);
+    p.progress = 2000.0 * *stage - std::hypot(p.wx - next.x, p.wy - next.y) - (still ? 0 : 200);
+  }
+  // Level 15: hunger ends an attempt in the passage that leaves the meat.
+  if (level == 15 && g.energyBar.on == 1) p.progress += 40 * g.energyBar.health;
+  if (level == 17) {
+    // Level 17's giant in the pool (slot 13) takes 25 hammers from the top
+    // of block 9 before the way on opens: each hit counts as progress.
+    const double lost = 25 - std::max(0.0, g.enemies[12].health);
+    p.boss = int(lost);
+    p.progress += 100 * lost;
   }
   p.quality = (g.energyBar.on == 1 ? g.energyBar.health * 51 + g.energyBar.timer : 0) - 0.5 * frame;
   return p;
@@ -854,7 +906,15 @@ Found searchLevel(int level, int iterations, unsigned seed, bool verbose) {
         cur.run = r < 0.6 ? 1 : r < 0.8 ? -1 : 0;
         cur.jump = rnd() < 0.4;
       }
-      cur.attack = rnd() < (level == 29 || level == 10 || level == 23 ? 0.5 : 0.15);
+      // Levels 8, 9 and 15 swim: a stroke is one press, so strokes in a row
+      // need the jump let go and pressed again often.
+      if ((level == 8 || level == 9 || level == 15) && rnd() < 0.35) cur.jump = !cur.jump;
+      // Level 13 swims up its columns: strokes in a row while in the water.
+      if (level == 13 && h.game().player1.inwater == 1 && rnd() < 0.5) cur.jump = !cur.jump;
+      // Levels 17 and 18 swim out of a pool and across a lake at the
+      // surface: strokes in a row while in the water.
+      if ((level == 17 || level == 18) && h.game().player1.inwater == 1 && rnd() < 0.5) cur.jump = !cur.jump;
+      cur.attack = rnd() < (level == 29 || level == 10 || level == 23 || level == 17 ? 0.5 : 0.15);
       playChunk(cur);
       input.push_back(cur);
       const int frame = warm + prefixFrames + int(input.size()) * kChunk;
