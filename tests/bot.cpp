@@ -604,15 +604,12 @@ Waypoints waypointsOf(int level) {
     // falling past it; then the high shelf.
     for (int i = 0; i < 13; ++i) w.at.push_back({rec->platformPositions[i].x, rec->platformPositions[i].y - 26});
     w.at.push_back({5000, 13});
-  } else if (level == 18) {
-    // Up the two platforms onto the step, then across the lake at its
-    // surface onto the far shore (the way to the cave, taken through the
-    // room the blocks leave, dives under the far shore, for the lake has no
-    // floor).
-    w.at = {{560, 161.5}, {640, 98}, {742, 44}, {3250, 2}};
-    w.dy = 20;
   } else if (level == 27) {
-    w.at = {{1300, 890}, {520, 830}, {300, 890}, {30, 1050}};
+    // Then the basin: over column 16 under the long floor, down the channel
+    // between it and bar 20, along the bottom under the hanging column 17,
+    // up between bar 19 and column 18, over column 18 and down to the cave.
+    w.at = {{1300, 890}, {520, 830}, {300, 890}, {30, 1050}, {400, 1010}, {400, 1220},
+            {600, 1262}, {700, 1272}, {800, 1250}, {1002, 1200}, {1002, 1030}, {1050, 1005}, {1150, 1100}};
     w.dx = w.dy = 40;
   } else if (level == 9) {
     // Down the small pool, right under the first shelf, then the drops at
@@ -734,9 +731,18 @@ Probe probe(core::Harness& h, int level, int frame, int* stage = nullptr) {
     const levels::Point next = *stage + 1 < int(way.at.size()) ? way.at[*stage + 1] : rec->cavePosition;
     p.boss = *stage;
     p.progress = 2000.0 * *stage - std::hypot(p.wx - next.x, p.wy - next.y) - (still ? 0 : 200);
+    // Standing below the last place passed (back on a lower platform) is no
+    // nearer the next one, however close it looks.
+    if (way.standing && *stage >= 0 && p.wy > way.at[*stage].y + 20) p.progress -= 400;
   }
   // Level 15: hunger ends an attempt in the passage that leaves the meat.
   if (level == 15 && g.energyBar.on == 1) p.progress += 40 * g.energyBar.health;
+  if (level == 18 && p.wx > 1900 && p.wx < 3180 && p.wy > 21) {
+    // Level 18's lake has no floor, so the way through the room the blocks
+    // leave dives under the far shore: below the surface, depth counts
+    // against progress twice as much as that way gains from it.
+    p.progress -= 2 * (p.wy - 21);
+  }
   if (level == 17) {
     // Level 17's giant in the pool (slot 13) takes 25 hammers from the top
     // of block 9 before the way on opens: each hit counts as progress.
@@ -845,7 +851,26 @@ Found searchLevel(int level, int iterations, unsigned seed, bool verbose) {
   cells[{0, 0, -1}] = Cell{};
   // Level 29 starts where the guide leaves off.
   std::vector<FrameKey> prefix;
-  const int prefixFrames = level == 29 ? guideLevel29(prefix, verbose) : 0;
+  int prefixFrames = level == 29 ? guideLevel29(prefix, verbose) : 0;
+  // Level 9 may start where an earlier search's input leaves off:
+  // PLAYTHROUGH_PREFIX=<script> PLAYTHROUGH_PREFIX_CUT=<script frame> plays
+  // that script's keys before the cut, then lets go of all of them.
+  if (level == 9 && std::getenv("PLAYTHROUGH_PREFIX") && std::getenv("PLAYTHROUGH_PREFIX_CUT")) {
+    std::FILE* in = std::fopen(std::getenv("PLAYTHROUGH_PREFIX"), "r");
+    const int cut = std::atoi(std::getenv("PLAYTHROUGH_PREFIX_CUT"));
+    std::map<std::string, bool> held;
+    char line[200], phase[16], name[32];
+    int at = 0;
+    while (in && std::fgets(line, sizeof line, in))
+      if (line[0] != '#' && std::sscanf(line, "%d key %15s %31s", &at, phase, name) == 3 && at < cut) {
+        prefix.push_back({at - warm - 1, phase, name});
+        held[name] = std::string(phase) == "down";
+      }
+    if (in) std::fclose(in);
+    for (const auto& [n, down] : held)
+      if (down) prefix.push_back({cut - warm - 1, "up", n});
+    prefixFrames = cut - warm;
+  }
   auto found = [&](const std::vector<Chunk>& input, bool complete) {
     Found out;
     out.complete = complete;
@@ -856,6 +881,7 @@ Found searchLevel(int level, int iterations, unsigned seed, bool verbose) {
   };
   double best = -1e18;
   std::vector<Chunk> bestInput;
+  const bool freshStart = waypointsOf(level).standing;
   for (int it = 0; it < iterations; ++it) {
     // Choose a cell: mostly among the most advanced, less often tried first.
     std::vector<std::pair<double, Cell*>> order;
@@ -878,9 +904,11 @@ Found searchLevel(int level, int iterations, unsigned seed, bool verbose) {
     core::Harness h(searchOptions(level));
     enterFromTitle(h, level);
     h.frames(warm);
+    int stage = -1;
     for (int f = 0, k = 0; f < prefixFrames; ++f) {
       for (; k < int(prefix.size()) && prefix[k].frame == f; ++k) h.key(prefix[k].name, prefix[k].phase);
       h.frames(1);
+      if (level == 9) probe(h, level, 0, &stage);  // the places the prefix passed
     }
     std::vector<Chunk> input = from->input;
     Chunk prev;
@@ -893,7 +921,6 @@ Found searchLevel(int level, int iterations, unsigned seed, bool verbose) {
       prev = c;
       prev.attack = false;
     };
-    int stage = -1;
     for (const Chunk& c : input) {
       playChunk(c);
       probe(h, level, 0, &stage);
@@ -901,7 +928,9 @@ Found searchLevel(int level, int iterations, unsigned seed, bool verbose) {
     Chunk cur = input.empty() ? Chunk{1, false, false} : input.back();
     const int explore = 30;
     for (int n = 0; n < explore; ++n) {
-      if (rnd() < 0.3) {
+      // Levels 6 and 19 hop from small platforms: a new try starts with new
+      // input, not with more of what carried him onto the platform.
+      if (rnd() < 0.3 || (freshStart && n == 0)) {
         const double r = rnd();
         cur.run = r < 0.6 ? 1 : r < 0.8 ? -1 : 0;
         cur.jump = rnd() < 0.4;
@@ -914,6 +943,8 @@ Found searchLevel(int level, int iterations, unsigned seed, bool verbose) {
       // Levels 17 and 18 swim out of a pool and across a lake at the
       // surface: strokes in a row while in the water.
       if ((level == 17 || level == 18) && h.game().player1.inwater == 1 && rnd() < 0.5) cur.jump = !cur.jump;
+      // Level 27 swims its basin among the lava columns and bars: the same.
+      if (level == 27 && h.game().player1.inwater == 1 && rnd() < 0.5) cur.jump = !cur.jump;
       cur.attack = rnd() < (level == 29 || level == 10 || level == 23 || level == 17 ? 0.5 : 0.15);
       playChunk(cur);
       input.push_back(cur);
