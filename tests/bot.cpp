@@ -590,7 +590,9 @@ Waypoints waypointsOf(int level) {
     for (const levels::Point& p : rec->platformPositions) w.at.push_back({p.x, p.y - 26});
     w.standing = level == 6;
   } else if (level == 19) {
+    // Standing, he is exactly there; the top of a jump is seldom so near.
     w.standing = true;
+    w.dy = 3;
     // Up the zigzag of platforms, rightwards and back to the left, then onto
     // the first shelf beside the hanging wall and right along the shelves
     // (the way to the cave leads up through the gap between the shelves,
@@ -608,8 +610,10 @@ Waypoints waypointsOf(int level) {
     // Then the basin: over column 16 under the long floor, down the channel
     // between it and bar 20, along the bottom under the hanging column 17,
     // up between bar 19 and column 18, over column 18 and down to the cave.
-    w.at = {{1300, 890}, {520, 830}, {300, 890}, {30, 1050}, {400, 1010}, {400, 1220},
-            {600, 1262}, {700, 1272}, {800, 1250}, {1002, 1200}, {1002, 1030}, {1050, 1005}, {1150, 1100}};
+    // Each place lies beyond the lava it passes, so that the 40-point reach
+    // does not count it passed while still above or before that lava.
+    w.at = {{1300, 890}, {520, 830}, {300, 890}, {30, 1050}, {420, 1040}, {400, 1220}, {600, 1262},
+            {740, 1275}, {800, 1250}, {1002, 1160}, {1002, 1030}, {1095, 1010}, {1150, 1100}};
     w.dx = w.dy = 40;
   } else if (level == 9) {
     // Down the small pool, right under the first shelf, then the drops at
@@ -735,13 +739,26 @@ Probe probe(core::Harness& h, int level, int frame, int* stage = nullptr) {
     // nearer the next one, however close it looks.
     if (way.standing && *stage >= 0 && p.wy > way.at[*stage].y + 20) p.progress -= 400;
   }
+  // Level 13: hunger ends a slow climb up the shaft; a frame of food left
+  // counts as a point of the way.
+  if (level == 13 && g.energyBar.on == 1) p.progress += g.energyBar.health * 51 + g.energyBar.timer;
   // Level 15: hunger ends an attempt in the passage that leaves the meat.
   if (level == 15 && g.energyBar.on == 1) p.progress += 40 * g.energyBar.health;
-  if (level == 18 && p.wx > 1900 && p.wx < 3180 && p.wy > 21) {
+  // Level 9: the straight line to the cave from the right side runs under
+  // the cave's ledge; the way is up at its left end and onto its top.
+  if (level == 9 && stage && *stage >= 11 && p.wx > 1300 && p.wy > 290) p.progress -= 1000;
+  if (level == 18 && p.wx > 1900 && p.wx < 3480 && p.wy > 21) {
     // Level 18's lake has no floor, so the way through the room the blocks
     // leave dives under the far shore: below the surface, depth counts
     // against progress twice as much as that way gains from it.
     p.progress -= 2 * (p.wy - 21);
+  }
+  if (level == 18) {
+    // Level 18's slow giant (slot 3) blocks block 4 until it nears the
+    // step; 15 hammers from the step clear it at once: each hit counts.
+    const double lost = 15 - std::max(0.0, g.enemies[2].health);
+    p.boss = int(lost);
+    p.progress += 100 * lost;
   }
   if (level == 17) {
     // Level 17's giant in the pool (slot 13) takes 25 hammers from the top
@@ -855,7 +872,8 @@ Found searchLevel(int level, int iterations, unsigned seed, bool verbose) {
   // Level 9 may start where an earlier search's input leaves off:
   // PLAYTHROUGH_PREFIX=<script> PLAYTHROUGH_PREFIX_CUT=<script frame> plays
   // that script's keys before the cut, then lets go of all of them.
-  if (level == 9 && std::getenv("PLAYTHROUGH_PREFIX") && std::getenv("PLAYTHROUGH_PREFIX_CUT")) {
+  // Levels 25 and 27 may as well.
+  if ((level == 9 || level == 25 || level == 27) && std::getenv("PLAYTHROUGH_PREFIX") && std::getenv("PLAYTHROUGH_PREFIX_CUT")) {
     std::FILE* in = std::fopen(std::getenv("PLAYTHROUGH_PREFIX"), "r");
     const int cut = std::atoi(std::getenv("PLAYTHROUGH_PREFIX_CUT"));
     std::map<std::string, bool> held;
@@ -937,7 +955,10 @@ Found searchLevel(int level, int iterations, unsigned seed, bool verbose) {
       }
       // Levels 8, 9 and 15 swim: a stroke is one press, so strokes in a row
       // need the jump let go and pressed again often.
-      if ((level == 8 || level == 9 || level == 15) && rnd() < 0.35) cur.jump = !cur.jump;
+      // Level 9's last climb, up the right side to the surface, wants them
+      // nearly every chunk.
+      if ((level == 8 || level == 9 || level == 15) && rnd() < (level == 9 && stage >= 10 ? 0.7 : 0.35))
+        cur.jump = !cur.jump;
       // Level 13 swims up its columns: strokes in a row while in the water.
       if (level == 13 && h.game().player1.inwater == 1 && rnd() < 0.5) cur.jump = !cur.jump;
       // Levels 17 and 18 swim out of a pool and across a lake at the
@@ -945,7 +966,10 @@ Found searchLevel(int level, int iterations, unsigned seed, bool verbose) {
       if ((level == 17 || level == 18) && h.game().player1.inwater == 1 && rnd() < 0.5) cur.jump = !cur.jump;
       // Level 27 swims its basin among the lava columns and bars: the same.
       if (level == 27 && h.game().player1.inwater == 1 && rnd() < 0.5) cur.jump = !cur.jump;
-      cur.attack = rnd() < (level == 29 || level == 10 || level == 23 || level == 17 ? 0.5 : 0.15);
+      cur.attack = rnd() < (level == 29 || level == 10 || level == 23 || level == 17 ||
+                           (level == 18 && h.game().enemies[2].health > 0)
+                       ? 0.5
+                       : 0.15);
       playChunk(cur);
       input.push_back(cur);
       const int frame = warm + prefixFrames + int(input.size()) * kChunk;
