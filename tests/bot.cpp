@@ -612,8 +612,10 @@ Waypoints waypointsOf(int level) {
     // up between bar 19 and column 18, over column 18 and down to the cave.
     // Each place lies beyond the lava it passes, so that the 40-point reach
     // does not count it passed while still above or before that lava.
-    w.at = {{1300, 890}, {520, 830}, {300, 890}, {30, 1050}, {420, 1040}, {400, 1220}, {600, 1262},
-            {740, 1275}, {800, 1250}, {1002, 1160}, {1002, 1030}, {1095, 1010}, {1150, 1100}};
+    // The drop at x 1010 sweeps the screen every 133 frames, so the way up
+    // is the channel left of bar 19, not the one between it and column 18.
+    w.at = {{1300, 890}, {520, 830}, {300, 890},  {30, 1050},   {420, 1040},  {398, 1120}, {560, 1220},
+            {740, 1275}, {800, 1250}, {748, 1090}, {900, 1060}, {1095, 1010}, {1150, 1100}};
     w.dx = w.dy = 40;
   } else if (level == 9) {
     // Down the small pool, right under the first shelf, then the drops at
@@ -759,6 +761,9 @@ Probe probe(core::Harness& h, int level, int frame, int* stage = nullptr) {
     const double lost = 15 - std::max(0.0, g.enemies[2].health);
     p.boss = int(lost);
     p.progress += 100 * lost;
+    // The way is long for the energy bar: what is left of it counts too, so
+    // that the meat near the way is taken and no time is lost.
+    p.progress += 100 * (g.energyBar.health + g.energyBar.timer / 51);
   }
   if (level == 17) {
     // Level 17's giant in the pool (slot 13) takes 25 hammers from the top
@@ -967,7 +972,7 @@ Found searchLevel(int level, int iterations, unsigned seed, bool verbose) {
       // Level 27 swims its basin among the lava columns and bars: the same.
       if (level == 27 && h.game().player1.inwater == 1 && rnd() < 0.5) cur.jump = !cur.jump;
       cur.attack = rnd() < (level == 29 || level == 10 || level == 23 || level == 17 ||
-                           (level == 18 && h.game().enemies[2].health > 0)
+                           level == 18
                        ? 0.5
                        : 0.15);
       playChunk(cur);
