@@ -34,6 +34,22 @@ inline std::vector<Box> boxes(const LevelLayout& L) {
   return v;
 }
 
+// Leftmost and rightmost edge over the ground blocks, and their highest and
+// lowest top edge.
+struct Extent {
+  double left, right, topHigh, topLow;
+};
+inline Extent extent(const LevelLayout& L) {
+  Extent e{1e9, -1e9, 1e9, -1e9};
+  for (const Box& b : boxes(L)) {
+    e.left = std::min(e.left, b.left);
+    e.right = std::max(e.right, b.right);
+    e.topHigh = std::min(e.topHigh, b.top);
+    e.topLow = std::max(e.topLow, b.top);
+  }
+  return e;
+}
+
 inline std::vector<Point> meat(const LevelLayout& L) {
   std::vector<Point> v;
   for (const auto& p : L.itemPositions)

@@ -168,13 +168,7 @@ TEST(World3LevelsA, HoldTheFiguresOfTheirLevels) {
     EXPECT_TRUE(same(L->playerStart.x, f.start.x) && same(L->playerStart.y, f.start.y));
     EXPECT_TRUE(same(L->cavePosition.x, f.cave.x) && same(L->cavePosition.y, f.cave.y));
 
-    double left = 1e9, right = -1e9, high = 1e9, low = -1e9;
-    for (const Box& b : boxes(*L)) {
-      left = std::min(left, b.left);
-      right = std::max(right, b.right);
-      high = std::min(high, b.top);
-      low = std::max(low, b.top);
-    }
+    const auto [left, right, high, low] = extent(*L);
     EXPECT_DOUBLE_EQ(left, f.left);
     EXPECT_DOUBLE_EQ(right, f.right);
     EXPECT_DOUBLE_EQ(high, f.topHigh);
