@@ -609,13 +609,13 @@ Waypoints waypointsOf(int level) {
   } else if (level == 27) {
     // Then the basin: over column 16 under the long floor, down the channel
     // between it and bar 20, along the bottom under the hanging column 17,
-    // up between bar 19 and column 18, over column 18 and down to the cave.
+    // up between column 17 and bar 19, over column 18 and down to the cave.
     // Each place lies beyond the lava it passes, so that the 40-point reach
     // does not count it passed while still above or before that lava.
     // The drop at x 1010 sweeps the screen every 133 frames, so the way up
     // is the channel left of bar 19, not the one between it and column 18.
     w.at = {{1300, 890}, {520, 830}, {300, 890},  {30, 1050},   {420, 1040},  {398, 1120}, {560, 1220},
-            {740, 1275}, {800, 1250}, {748, 1090}, {900, 1060}, {1095, 1010}, {1150, 1100}};
+            {740, 1275}, {800, 1250}, {735, 1100}, {900, 1060}, {1095, 1010}, {1150, 1100}};
     w.dx = w.dy = 40;
   } else if (level == 9) {
     // Down the small pool, right under the first shelf, then the drops at
