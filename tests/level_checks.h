@@ -3,8 +3,12 @@
 #pragma once
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "core/game.h"
 #include "levels/layout.h"
 
 namespace levelcheck {
@@ -124,6 +128,42 @@ inline int standsOn(const LevelLayout& L, double x, double y, double h) {
     if (b.left <= x && x <= b.right && std::fabs(y + h / 2 - b.top) <= 0.5) return static_cast<int>(k);
   }
   return -1;
+}
+
+// After the first frame of a level: the water, platforms, meat and cave stand
+// where the record puts them, moved by the first scroll (dx, dy); unused meat
+// waits at its parking place, empty water blocks are 0 wide.
+inline void expectPlacedAfterScroll(const core::Game& g, const LevelLayout& L, double dx, double dy) {
+  const plat::Scene& sc = g.scene;
+  for (size_t k = 0; k < core::Game::kWater; ++k) {
+    SCOPED_TRACE("water " + std::to_string(k + 1));
+    if (k < L.waterBlocks.size()) {
+      const levels::WaterBlock& w = L.waterBlocks[k];
+      EXPECT_DOUBLE_EQ(sc.x(g.water[k]), w.x + dx);
+      EXPECT_DOUBLE_EQ(sc.y(g.water[k]), w.y + dy);
+      EXPECT_DOUBLE_EQ(sc.width(g.water[k]), w.width);
+      EXPECT_DOUBLE_EQ(sc.height(g.water[k]), w.height);
+      EXPECT_DOUBLE_EQ(sc.alpha(g.water[k]), levels::kWaterAlpha);
+    } else {
+      EXPECT_EQ(sc.width(g.water[k]), 0);
+    }
+  }
+  for (size_t k = 0; k < L.platformPositions.size(); ++k) {
+    EXPECT_DOUBLE_EQ(sc.x(g.platforms[k].sprite), L.platformPositions[k].x + dx) << "platform " << k + 1;
+    EXPECT_DOUBLE_EQ(sc.y(g.platforms[k].sprite), L.platformPositions[k].y + dy) << "platform " << k + 1;
+    EXPECT_TRUE(sc.visible(g.platforms[k].sprite));
+  }
+  for (size_t k = 0; k < core::Game::kItems; ++k) {
+    const bool used = k < L.itemPositions.size() && L.itemPositions[k];
+    const Point at = used ? *L.itemPositions[k] : levels::kParkPlatformsAndMeat;
+    EXPECT_DOUBLE_EQ(sc.x(g.items[k]), at.x + dx) << "meat " << k + 1;
+    EXPECT_DOUBLE_EQ(sc.y(g.items[k]), at.y + dy) << "meat " << k + 1;
+    if (used) {
+      EXPECT_TRUE(sc.visible(g.items[k])) << "meat " << k + 1;
+    }
+  }
+  EXPECT_DOUBLE_EQ(sc.x(g.cave1), L.cavePosition.x + dx);
+  EXPECT_DOUBLE_EQ(sc.y(g.cave1), L.cavePosition.y + dy);
 }
 
 }  // namespace levelcheck

@@ -1004,33 +1004,7 @@ TEST(LevelPlaySixToTen, FirstFrameOfEachLevelPlacesTheRecord) {
         EXPECT_FALSE(g.physics.hasBody(g.ground[k]));
       }
     }
-    for (size_t k = 0; k < core::Game::kWater; ++k) {
-      if (k < L.waterBlocks.size()) {
-        const WaterBlock& w = L.waterBlocks[k];
-        EXPECT_DOUBLE_EQ(sc.x(g.water[k]), w.x + dx) << "water " << k + 1;
-        EXPECT_DOUBLE_EQ(sc.y(g.water[k]), w.y + dy) << "water " << k + 1;
-        EXPECT_DOUBLE_EQ(sc.width(g.water[k]), w.width) << "water " << k + 1;
-        EXPECT_DOUBLE_EQ(sc.height(g.water[k]), w.height) << "water " << k + 1;
-      } else {
-        EXPECT_EQ(sc.width(g.water[k]), 0) << "water " << k + 1;
-      }
-    }
-    for (size_t k = 0; k < L.platformPositions.size(); ++k) {
-      EXPECT_DOUBLE_EQ(sc.x(g.platforms[k].sprite), L.platformPositions[k].x + dx);
-      EXPECT_DOUBLE_EQ(sc.y(g.platforms[k].sprite), L.platformPositions[k].y + dy);
-      EXPECT_TRUE(sc.visible(g.platforms[k].sprite));
-    }
-    for (size_t k = 0; k < core::Game::kItems; ++k) {
-      const bool used = k < L.itemPositions.size() && L.itemPositions[k];
-      const Point at = used ? *L.itemPositions[k] : levels::kParkPlatformsAndMeat;
-      EXPECT_DOUBLE_EQ(sc.x(g.items[k]), at.x + dx) << "meat " << k + 1;
-      EXPECT_DOUBLE_EQ(sc.y(g.items[k]), at.y + dy) << "meat " << k + 1;
-      if (used) {
-        EXPECT_TRUE(sc.visible(g.items[k])) << "meat " << k + 1;
-      }
-    }
-    EXPECT_DOUBLE_EQ(sc.x(g.cave1), L.cavePosition.x + dx);
-    EXPECT_DOUBLE_EQ(sc.y(g.cave1), L.cavePosition.y + dy);
+    expectPlacedAfterScroll(g, L, dx, dy);
 
     // Enemies: the record's fields and a body each (the diamond of slot 1 in
     // level 10); placed ones near their place after one step, mirrored when
