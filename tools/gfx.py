@@ -137,8 +137,25 @@ def from_pil(im):
 SAVED = []   # (name, array, drawn size) for the contact sheet
 
 
+def grain(img):
+    """The largest k for which img is img[::k, ::k] enlarged k times by
+    nearest neighbour (1 if it is no enlargement)."""
+    h, w = img.shape[:2]
+    for k in (8, 4, 3, 2):
+        if h % k == 0 and w % k == 0 and np.array_equal(upscale(img[::k, ::k], k), img):
+            return k
+    return 1
+
+
 def save(img, name, drawn=None, folder="images"):
+    """Writes the picture at its own grain: an enlargement is stored as the
+    grid it enlarges, which the game's nearest-neighbour drawing shows the
+    same at every size and position, in a fraction of the memory. Pictures
+    with finer detail (labels lettered at the final resolution) stay as drawn."""
     path = os.path.join(ROOT, folder, name + ".png")
+    k = grain(img)
+    if k > 1:
+        img = img[::k, ::k].copy()
     to_pil(img).save(path, optimize=True)
     SAVED.append((name, img, drawn))
     return path

@@ -1,7 +1,8 @@
 """Character sprites: the hero (faces right) and the beasts (face left).
 
-Each template pixel is one game point at the size the game draws the sprite;
-the generator blows them up 4x so they stay sharp at every window scale.
+Each sprite is a small pixel grid, stored at that grain; the game enlarges it
+by nearest neighbour to the size it draws it, so it stays sharp at every
+window scale.
 """
 import numpy as np
 from gfx import grid, canvas, paste, outline, mirror, upscale, save, PALC, rng
