@@ -13,8 +13,8 @@ static void fromEnv(const char* name, std::string& value) {
   if (const char* v = std::getenv(name); v && *v) value = v;
 }
 
-core::Settings settingsFromEnvironment() {
-  core::Settings s;
+Settings settingsFromEnvironment() {
+  Settings s;
   fromEnv("GRUMBLETUSK_AD_APP_ID", s.adAppId);
   fromEnv("GRUMBLETUSK_AD_INTERSTITIAL_UNIT", s.adInterstitialUnit);
   fromEnv("GRUMBLETUSK_AD_BANNER_UNIT", s.adBannerUnit);

@@ -3,7 +3,6 @@
 #pragma once
 #include <string>
 
-#include "core/game.h"
 
 namespace config {
 
@@ -21,10 +20,18 @@ struct Application {
 
 const Application& application();
 
+// Values that are settings rather than constants of the game.
+struct Settings {
+  std::string adAppId = "grumbletusk-desktop";
+  std::string adInterstitialUnit = "grumbletusk-interstitial-1";
+  std::string adBannerUnit = "grumbletusk-banner-1";
+  std::string moreGamesUrl = "https://grumbletusk.example.org/games";
+};
+
 // Settings from the environment: GRUMBLETUSK_AD_APP_ID,
 // GRUMBLETUSK_AD_INTERSTITIAL_UNIT, GRUMBLETUSK_AD_BANNER_UNIT,
 // GRUMBLETUSK_MORE_GAMES_URL; GRUMBLETUSK_ADVERTS=off switches adverts off.
-core::Settings settingsFromEnvironment();
+Settings settingsFromEnvironment();
 bool advertsEnabledFromEnvironment();
 
 }  // namespace config

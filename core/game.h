@@ -1,36 +1,20 @@
-// The game: all state and every operation, over the platform kit.
+// The game: all state and every operation, over its world and the platform kit.
 //
 // One Game is one run of the app. It takes its platform services from the
 // App it is given, so tests build a fresh game over a headless App.
-// Flags and states are ints; positions, sizes, steps and health are doubles.
-// Sprites are addressed by plat::ObjId; a destroyed button keeps its old id,
-// which then reads as gone, until a screen function creates it anew.
+// A destroyed button keeps its old id, which then reads as gone, until a
+// screen function creates it anew.
 #pragma once
 #include <array>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "config.h"
+#include "core/world.h"
 #include "platform/app.h"
 
 namespace core {
-
-using plat::ObjId;
-
-// Enemy kinds and movement modes.
-enum Look {
-  lookRaptor = 0,
-  lookPterodactyl = 1,
-  lookTriceratops = 2,
-  lookWasp = 3,
-  lookBronto = 4,
-  lookFish = 5,
-  lookFire = 6,
-  lookTRex = 7,
-  lookTRexMelt = 8,
-  lookTRexSkeleton = 9,
-};
-enum Fly { flyWalk = 0, flyHover = 1, flyDrop = 2 };
 
 // Screen states.
 enum State {
@@ -48,76 +32,9 @@ enum State {
   stateBindAttack = 163,
 };
 
-// Values that are settings rather than constants of the game.
-struct Settings {
-  std::string adAppId = "grumbletusk-desktop";
-  std::string adInterstitialUnit = "grumbletusk-interstitial-1";
-  std::string adBannerUnit = "grumbletusk-banner-1";
-  std::string moreGamesUrl = "https://grumbletusk.example.org/games";
-};
-
-struct Player {
-  ObjId sprite = 0;
-  double run = 0;       // held direction: -1 left, 0 none, 1 right
-  double wasrun = 1;    // facing: 1 right, -1 left
-  double runspeed = 0;  // run force of this frame
-  double runtimer = 0;  // frame counter of the run and swim images
-  double jump = 0;      // last jump force given
-  double maxjump = -270;
-  double maxspeed = 250;
-  double inwater = 0;   // 0 out, 1 in; 2 only inside checkWater
-  double attackon = 0;  // throw countdown
-  double health = 1;    // below 1 is dead
-};
-
-struct Enemy {
-  ObjId sprite = 0;
-  double look = lookFire;
-  double fly = flyWalk;
-  double way = -1;
-  double health = 1;
-  double lastx = 0;
-  double upsidedown = 0;
-  double bosshit = 0;
-  double shoots = 0;
-  double shoot1timer = 5;
-};
-
-struct Platform {
-  ObjId sprite = 0;
-  double physon = 0;  // 1 while it carries its one-way body
-};
-
-struct Fireball {  // alpha of the sprite: 0 free, 1 flying
-  ObjId sprite = 0;
-  double p1x = 0, p1y = 0;
-  double speed = 5;
-};
-
-struct Hammer {
-  ObjId sprite = 0;
-  double health = 1;  // 1 while it can hurt
-  double onoff = 1;   // 1 while in play with a body
-};
-
-struct Splash {
-  ObjId sprite = 0;
-  double count = 6;  // 1..5 frame shown next; 6 or more idle
-};
-
-struct EnergyBar {
-  ObjId sprite = 0;
-  double on = 1;
-  double health = 15;
-  double timer = 50;
-};
-
-class Game {
+class Game : public World {
  public:
-  static constexpr int kGround = 20, kWater = 5, kStrips = 20, kPlatforms = 20, kItems = 20,
-                       kEnemies = 20, kFireballs = 5, kHammers = 5, kSplashes = 5;
-
-  Game(plat::App& app, Settings settings = {});
+  Game(plat::App& app, config::Settings settings = {});
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
@@ -130,53 +47,21 @@ class Game {
   plat::Audio& audio;
   plat::Store& store;
   plat::Adverts& adverts;
-  Settings settings;
+  config::Settings settings;
 
   // ---- module state ----
   int gamestate = stateTitle;
-  int levelloaded = 0;
   int currentlevel = 0;
   int levelbuttonsset = 0;
-  int musictrack = 1;
   int musicon = 0;
   int stagecompletetimer = 0;
   int keysettimer = -10;
   int enemy1animator = 0;
-  int moveEverythingUpDown1 = 0;
   double scrolldx = 0, velx = 0, vely = 0;
   int adloadedshown = 0, addiedtimes = 5, bannershow = 0;
   int maxlevel = 1;
   int controlmode = 0;
   std::string inputkeyL = "a", inputkeyR = "d", inputkeyJ = "k", inputkeyA = "j";
-
-  // ---- world objects ----
-  std::array<ObjId, 3> background{};   // background1..3
-  std::array<ObjId, kGround> ground{};  // ground1..20
-  std::array<ObjId, kWater> water{};    // water1..5
-  ObjId groundtop1s = 0, platform1s = 0, item1s = 0, enemy1s = 0, enemyshoot1s = 0, weapon1s = 0,
-        explode1s = 0;  // the pool groups
-  std::array<ObjId, kStrips> groundtop{};
-  std::array<Platform, kPlatforms> platforms{};
-  std::array<ObjId, kItems> items{};
-  std::array<Enemy, kEnemies> enemies{};
-  std::array<Fireball, kFireballs> fireballs{};
-  std::array<Hammer, kHammers> hammers{};
-  std::array<Splash, kSplashes> splashes{};
-  ObjId cave1 = 0;
-  Player player1;
-
-  // ---- HUD, menu and pause objects ----
-  ObjId key1Screen = 0, menuBackground = 0;
-  ObjId rightButton = 0, leftButton = 0, jumpButton = 0, attackButton = 0;
-  ObjId pauseButton = 0, resumeButton = 0, controlButton = 0, keysButton = 0, menuButton = 0;
-  ObjId playButton = 0, moregamesButton = 0;
-  std::array<ObjId, 3> worldButtons{};   // world1Button..world3Button
-  ObjId backButton = 0;
-  std::array<ObjId, 10> levelButtons{};  // level1Button..level10Button
-  EnergyBar energyBar;
-  ObjId worldTitle = 0, titleImage = 0;
-  std::array<ObjId, 5> bkeyText{};  // bkeyText1..5 (0 or gone when absent)
-  ObjId keyText = 0, keyText2 = 0;
 
   // ---- sounds and music ----
   int throwSound = -1, jumpSound = -1, foodSound = -1, playerdieSound = -1, dieSound = -1,

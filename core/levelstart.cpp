@@ -13,7 +13,7 @@ void Game::levelLoad1function() {
   energyBar.on = 1;
   enemy1animator = 0;
 
-  levels::loadLevel(*this, currentlevel);
+  levels::loadLevel(*this, scene, physics, currentlevel);
 
   scene.toFront(energyBar.sprite);
   energyBar.health = 15;

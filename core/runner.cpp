@@ -103,7 +103,7 @@ void Harness::enterRecord(const levels::LevelLayout& L, int level) {
   game_->currentlevel = 0;
   game_->levelLoad1function();
   game_->currentlevel = level;
-  levels::applyLevelLayout(*game_, L);
+  levels::applyLevelLayout(*game_, game_->scene, game_->physics, L);
   game_->scene.setDefaultWrap(plat::Wrap::ClampToEdge, plat::Wrap::ClampToEdge);
 }
 

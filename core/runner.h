@@ -22,7 +22,7 @@ struct HarnessOptions {
   std::map<std::string, plat::StoreValue> store;
   std::string stateDir;  // empty: a fresh temporary folder, removed afterwards
   bool adverts = true;
-  Settings settings;
+  config::Settings settings;
 };
 
 class Harness {

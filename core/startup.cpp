@@ -41,7 +41,7 @@ const std::array<const char*, 8> Game::kMusicFiles = {
     "music/ending.mp3",
 };
 
-Game::Game(plat::App& a, Settings s)
+Game::Game(plat::App& a, config::Settings s)
     : app(a),
       scene(a.scene()),
       physics(a.physics()),

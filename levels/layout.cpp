@@ -1,11 +1,9 @@
 // The one procedure that lays out every level from its record.
 #include "levels/layout.h"
 
-#include "core/game.h"
-
 namespace levels {
 
-using core::Game;
+using core::World;
 using plat::BodyDef;
 using plat::ObjId;
 
@@ -39,10 +37,7 @@ BodyDef enemyBody(BodyKind kind, double slot1W, double slot1H) {
 
 }  // namespace
 
-void applyLevelLayout(Game& g, const LevelLayout& L) {
-  plat::Scene& sc = g.scene;
-  plat::Physics& ph = g.physics;
-
+void applyLevelLayout(World& g, plat::Scene& sc, plat::Physics& ph, const LevelLayout& L) {
   // 1. Music and hunger.
   g.musictrack = L.musictrack;
   if (L.energyBarOn == 0) g.energyBar.on = 0;
@@ -88,7 +83,7 @@ void applyLevelLayout(Game& g, const LevelLayout& L) {
   }
 
   // 9. Ground-top strips along the blocks' top edges.
-  for (int k = 0; k < Game::kStrips; ++k) {
+  for (int k = 0; k < World::kStrips; ++k) {
     ObjId s = g.groundtop[k];
     if (k < nGround) {
       const GroundBlock& b = L.groundBlocks[k];

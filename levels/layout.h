@@ -1,5 +1,5 @@
 // The level record that every level shares, and the one procedure that
-// applies it to the game's pooled world objects.
+// applies it to the pooled objects of the world.
 //
 // Positions are points of the 480 x 320 screen as they are when the level
 // starts (the world scrolls, there is no camera) and name centres.
@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-namespace core {
-class Game;
-}
+#include "core/world.h"
+#include "platform/physics.h"
+#include "platform/scene.h"
 
 namespace levels {
 
@@ -74,7 +74,7 @@ inline constexpr double kMeatSize = 26;
 inline constexpr double kWaterAlpha = 0.3;
 inline constexpr const char* kWaterFill = "images/water1000.png";
 
-void applyLevelLayout(core::Game& game, const LevelLayout& layout);
+void applyLevelLayout(core::World& world, plat::Scene& scene, plat::Physics& physics, const LevelLayout& layout);
 
 // The record of level n (1 to 30), or nullptr for a level not built.
 const LevelLayout* levelRecord(int n);
@@ -85,36 +85,36 @@ const LevelLayout* world3Record(int n);  // levels 21 to 30
 
 // One operation per level; each applies its record (a level whose record is
 // not built lays nothing out).
-void loadLevel(core::Game& game, int n);
-void loadLevel1(core::Game&);
-void loadLevel2(core::Game&);
-void loadLevel3(core::Game&);
-void loadLevel4(core::Game&);
-void loadLevel5(core::Game&);
-void loadLevel6(core::Game&);
-void loadLevel7(core::Game&);
-void loadLevel8(core::Game&);
-void loadLevel9(core::Game&);
-void loadLevel10(core::Game&);
-void loadLevel11(core::Game&);
-void loadLevel12(core::Game&);
-void loadLevel13(core::Game&);
-void loadLevel14(core::Game&);
-void loadLevel15(core::Game&);
-void loadLevel16(core::Game&);
-void loadLevel17(core::Game&);
-void loadLevel18(core::Game&);
-void loadLevel19(core::Game&);
-void loadLevel20(core::Game&);
-void loadLevel21(core::Game&);
-void loadLevel22(core::Game&);
-void loadLevel23(core::Game&);
-void loadLevel24(core::Game&);
-void loadLevel25(core::Game&);
-void loadLevel26(core::Game&);
-void loadLevel27(core::Game&);
-void loadLevel28(core::Game&);
-void loadLevel29(core::Game&);
-void loadLevel30(core::Game&);
+void loadLevel(core::World& world, plat::Scene& scene, plat::Physics& physics, int n);
+void loadLevel1(core::World&, plat::Scene&, plat::Physics&);
+void loadLevel2(core::World&, plat::Scene&, plat::Physics&);
+void loadLevel3(core::World&, plat::Scene&, plat::Physics&);
+void loadLevel4(core::World&, plat::Scene&, plat::Physics&);
+void loadLevel5(core::World&, plat::Scene&, plat::Physics&);
+void loadLevel6(core::World&, plat::Scene&, plat::Physics&);
+void loadLevel7(core::World&, plat::Scene&, plat::Physics&);
+void loadLevel8(core::World&, plat::Scene&, plat::Physics&);
+void loadLevel9(core::World&, plat::Scene&, plat::Physics&);
+void loadLevel10(core::World&, plat::Scene&, plat::Physics&);
+void loadLevel11(core::World&, plat::Scene&, plat::Physics&);
+void loadLevel12(core::World&, plat::Scene&, plat::Physics&);
+void loadLevel13(core::World&, plat::Scene&, plat::Physics&);
+void loadLevel14(core::World&, plat::Scene&, plat::Physics&);
+void loadLevel15(core::World&, plat::Scene&, plat::Physics&);
+void loadLevel16(core::World&, plat::Scene&, plat::Physics&);
+void loadLevel17(core::World&, plat::Scene&, plat::Physics&);
+void loadLevel18(core::World&, plat::Scene&, plat::Physics&);
+void loadLevel19(core::World&, plat::Scene&, plat::Physics&);
+void loadLevel20(core::World&, plat::Scene&, plat::Physics&);
+void loadLevel21(core::World&, plat::Scene&, plat::Physics&);
+void loadLevel22(core::World&, plat::Scene&, plat::Physics&);
+void loadLevel23(core::World&, plat::Scene&, plat::Physics&);
+void loadLevel24(core::World&, plat::Scene&, plat::Physics&);
+void loadLevel25(core::World&, plat::Scene&, plat::Physics&);
+void loadLevel26(core::World&, plat::Scene&, plat::Physics&);
+void loadLevel27(core::World&, plat::Scene&, plat::Physics&);
+void loadLevel28(core::World&, plat::Scene&, plat::Physics&);
+void loadLevel29(core::World&, plat::Scene&, plat::Physics&);
+void loadLevel30(core::World&, plat::Scene&, plat::Physics&);
 
 }  // namespace levels

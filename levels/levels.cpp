@@ -6,11 +6,11 @@ namespace levels {
 
 namespace {
 
-void applyIfBuilt(core::Game& g, int n) {
-  if (const LevelLayout* L = levelRecord(n)) applyLevelLayout(g, *L);
+void applyIfBuilt(core::World& w, plat::Scene& sc, plat::Physics& ph, int n) {
+  if (const LevelLayout* L = levelRecord(n)) applyLevelLayout(w, sc, ph, *L);
 }
 
-using LoadFn = void (*)(core::Game&);
+using LoadFn = void (*)(core::World&, plat::Scene&, plat::Physics&);
 constexpr LoadFn kLoaders[30] = {
     loadLevel1,  loadLevel2,  loadLevel3,  loadLevel4,  loadLevel5,  loadLevel6,
     loadLevel7,  loadLevel8,  loadLevel9,  loadLevel10, loadLevel11, loadLevel12,
@@ -29,38 +29,38 @@ const LevelLayout* levelRecord(int n) {
 }
 
 // Only whole numbers 1 to 30 select a level.
-void loadLevel(core::Game& g, int n) {
-  if (n >= 1 && n <= 30) kLoaders[n - 1](g);
+void loadLevel(core::World& w, plat::Scene& sc, plat::Physics& ph, int n) {
+  if (n >= 1 && n <= 30) kLoaders[n - 1](w, sc, ph);
 }
 
-void loadLevel1(core::Game& g) { applyIfBuilt(g, 1); }
-void loadLevel2(core::Game& g) { applyIfBuilt(g, 2); }
-void loadLevel3(core::Game& g) { applyIfBuilt(g, 3); }
-void loadLevel4(core::Game& g) { applyIfBuilt(g, 4); }
-void loadLevel5(core::Game& g) { applyIfBuilt(g, 5); }
-void loadLevel6(core::Game& g) { applyIfBuilt(g, 6); }
-void loadLevel7(core::Game& g) { applyIfBuilt(g, 7); }
-void loadLevel8(core::Game& g) { applyIfBuilt(g, 8); }
-void loadLevel9(core::Game& g) { applyIfBuilt(g, 9); }
-void loadLevel10(core::Game& g) { applyIfBuilt(g, 10); }
-void loadLevel11(core::Game& g) { applyIfBuilt(g, 11); }
-void loadLevel12(core::Game& g) { applyIfBuilt(g, 12); }
-void loadLevel13(core::Game& g) { applyIfBuilt(g, 13); }
-void loadLevel14(core::Game& g) { applyIfBuilt(g, 14); }
-void loadLevel15(core::Game& g) { applyIfBuilt(g, 15); }
-void loadLevel16(core::Game& g) { applyIfBuilt(g, 16); }
-void loadLevel17(core::Game& g) { applyIfBuilt(g, 17); }
-void loadLevel18(core::Game& g) { applyIfBuilt(g, 18); }
-void loadLevel19(core::Game& g) { applyIfBuilt(g, 19); }
-void loadLevel20(core::Game& g) { applyIfBuilt(g, 20); }
-void loadLevel21(core::Game& g) { applyIfBuilt(g, 21); }
-void loadLevel22(core::Game& g) { applyIfBuilt(g, 22); }
-void loadLevel23(core::Game& g) { applyIfBuilt(g, 23); }
-void loadLevel24(core::Game& g) { applyIfBuilt(g, 24); }
-void loadLevel25(core::Game& g) { applyIfBuilt(g, 25); }
-void loadLevel26(core::Game& g) { applyIfBuilt(g, 26); }
-void loadLevel27(core::Game& g) { applyIfBuilt(g, 27); }
-void loadLevel28(core::Game& g) { applyIfBuilt(g, 28); }
-void loadLevel29(core::Game& g) { applyIfBuilt(g, 29); }
-void loadLevel30(core::Game& g) { applyIfBuilt(g, 30); }
+void loadLevel1(core::World& w, plat::Scene& sc, plat::Physics& ph) { applyIfBuilt(w, sc, ph, 1); }
+void loadLevel2(core::World& w, plat::Scene& sc, plat::Physics& ph) { applyIfBuilt(w, sc, ph, 2); }
+void loadLevel3(core::World& w, plat::Scene& sc, plat::Physics& ph) { applyIfBuilt(w, sc, ph, 3); }
+void loadLevel4(core::World& w, plat::Scene& sc, plat::Physics& ph) { applyIfBuilt(w, sc, ph, 4); }
+void loadLevel5(core::World& w, plat::Scene& sc, plat::Physics& ph) { applyIfBuilt(w, sc, ph, 5); }
+void loadLevel6(core::World& w, plat::Scene& sc, plat::Physics& ph) { applyIfBuilt(w, sc, ph, 6); }
+void loadLevel7(core::World& w, plat::Scene& sc, plat::Physics& ph) { applyIfBuilt(w, sc, ph, 7); }
+void loadLevel8(core::World& w, plat::Scene& sc, plat::Physics& ph) { applyIfBuilt(w, sc, ph, 8); }
+void loadLevel9(core::World& w, plat::Scene& sc, plat::Physics& ph) { applyIfBuilt(w, sc, ph, 9); }
+void loadLevel10(core::World& w, plat::Scene& sc, plat::Physics& ph) { applyIfBuilt(w, sc, ph, 10); }
+void loadLevel11(core::World& w, plat::Scene& sc, plat::Physics& ph) { applyIfBuilt(w, sc, ph, 11); }
+void loadLevel12(core::World& w, plat::Scene& sc, plat::Physics& ph) { applyIfBuilt(w, sc, ph, 12); }
+void loadLevel13(core::World& w, plat::Scene& sc, plat::Physics& ph) { applyIfBuilt(w, sc, ph, 13); }
+void loadLevel14(core::World& w, plat::Scene& sc, plat::Physics& ph) { applyIfBuilt(w, sc, ph, 14); }
+void loadLevel15(core::World& w, plat::Scene& sc, plat::Physics& ph) { applyIfBuilt(w, sc, ph, 15); }
+void loadLevel16(core::World& w, plat::Scene& sc, plat::Physics& ph) { applyIfBuilt(w, sc, ph, 16); }
+void loadLevel17(core::World& w, plat::Scene& sc, plat::Physics& ph) { applyIfBuilt(w, sc, ph, 17); }
+void loadLevel18(core::World& w, plat::Scene& sc, plat::Physics& ph) { applyIfBuilt(w, sc, ph, 18); }
+void loadLevel19(core::World& w, plat::Scene& sc, plat::Physics& ph) { applyIfBuilt(w, sc, ph, 19); }
+void loadLevel20(core::World& w, plat::Scene& sc, plat::Physics& ph) { applyIfBuilt(w, sc, ph, 20); }
+void loadLevel21(core::World& w, plat::Scene& sc, plat::Physics& ph) { applyIfBuilt(w, sc, ph, 21); }
+void loadLevel22(core::World& w, plat::Scene& sc, plat::Physics& ph) { applyIfBuilt(w, sc, ph, 22); }
+void loadLevel23(core::World& w, plat::Scene& sc, plat::Physics& ph) { applyIfBuilt(w, sc, ph, 23); }
+void loadLevel24(core::World& w, plat::Scene& sc, plat::Physics& ph) { applyIfBuilt(w, sc, ph, 24); }
+void loadLevel25(core::World& w, plat::Scene& sc, plat::Physics& ph) { applyIfBuilt(w, sc, ph, 25); }
+void loadLevel26(core::World& w, plat::Scene& sc, plat::Physics& ph) { applyIfBuilt(w, sc, ph, 26); }
+void loadLevel27(core::World& w, plat::Scene& sc, plat::Physics& ph) { applyIfBuilt(w, sc, ph, 27); }
+void loadLevel28(core::World& w, plat::Scene& sc, plat::Physics& ph) { applyIfBuilt(w, sc, ph, 28); }
+void loadLevel29(core::World& w, plat::Scene& sc, plat::Physics& ph) { applyIfBuilt(w, sc, ph, 29); }
+void loadLevel30(core::World& w, plat::Scene& sc, plat::Physics& ph) { applyIfBuilt(w, sc, ph, 30); }
 }  // namespace levels

@@ -4,7 +4,6 @@
 // another block or hangs from above. A walker stands on its block: its y is
 // the block's top minus half its height. Slots 1 to 20 are all given, placed
 // or not: an unplaced slot's values still take effect at run time.
-#include "core/game.h"
 #include "levels/layout.h"
 
 namespace levels {

@@ -1,5 +1,4 @@
 // The records of world 2: levels 11 to 20.
-#include "core/game.h"
 #include "levels/layout.h"
 
 namespace levels {

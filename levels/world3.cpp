@@ -1,5 +1,4 @@
 // The records of world 3: levels 21 to 30.
-#include "core/game.h"
 #include "levels/layout.h"
 
 namespace levels {

@@ -242,7 +242,7 @@ TEST(LevelStart, VerticalScrollingAndHungerDoNotCarryOver) {
   levels::LevelLayout up = *levels::levelRecord(1);
   up.moveEverythingUpDown1 = 1;
   up.energyBarOn = 0;
-  levels::applyLevelLayout(h.game(), up);
+  levels::applyLevelLayout(h.game(), h->scene, h->physics, up);
   EXPECT_EQ(h->moveEverythingUpDown1, 1);
   EXPECT_EQ(h->energyBar.on, 0);
   h.frames(2);
@@ -315,14 +315,14 @@ TEST(LevelStart, RecordWithoutEnemySlotsKeepsTheLevelBefore) {
   s[1].way = 1;
   s[1].fly = core::flyDrop;
   s[1].look = core::lookFire;
-  levels::applyLevelLayout(h.game(), before);
+  levels::applyLevelLayout(h.game(), h->scene, h->physics, before);
   ASSERT_EQ(h->scene.xScale(h->enemies[0].sprite), -1);
   h->scene.scale(h->enemies[0].sprite, 1, -1);  // as if killed in the attempt
   h->enemies[0].upsidedown = 1;
 
   levels::LevelLayout ending = plainLevel();
   ending.enemySlots.reset();
-  levels::applyLevelLayout(h.game(), ending);
+  levels::applyLevelLayout(h.game(), h->scene, h->physics, ending);
   for (int k = 0; k < 20; ++k) {
     SCOPED_TRACE(k + 1);
     const auto& e = h->enemies[k];
@@ -358,7 +358,7 @@ TEST(LevelStart, DiamondBodiesTakeSlotOnesSize) {
     for (auto& s : *L.enemySlots) s.bodyKind = levels::bodyDiamond;
     (*L.enemySlots)[0] = slotAt(w, hgt, 300, 150);
     (*L.enemySlots)[0].bodyKind = levels::bodyDiamond;
-    levels::applyLevelLayout(h.game(), L);
+    levels::applyLevelLayout(h.game(), h->scene, h->physics, L);
     for (int k = 0; k < 20; ++k) {
       EXPECT_NEAR(h->physics.mass(h->enemies[k].sprite), w * hgt / 2 / 900, 1e-3) << k + 1;
     }
@@ -415,7 +415,7 @@ TEST(LevelStart, DeadParkedSlotDiesAtEveryStart) {
   (*L.enemySlots)[5].fly = core::flyDrop;
   for (int start = 0; start < 2; ++start) {
     SCOPED_TRACE(start);
-    levels::applyLevelLayout(h.game(), L);
+    levels::applyLevelLayout(h.game(), h->scene, h->physics, L);
     h.frames(1);
     EXPECT_EQ(std::count(h.soundsLastFrame().begin(), h.soundsLastFrame().end(), "dieSound"), 1);
     EXPECT_FALSE(h->physics.hasBody(h->enemies[4].sprite));

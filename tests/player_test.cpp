@@ -40,7 +40,7 @@ LevelLayout flatLevel() {
 void enter(Harness& h, const LevelLayout& L) {
   h.frames(1);
   h->gamestate = core::statePlaying;
-  levels::applyLevelLayout(h.game(), L);
+  levels::applyLevelLayout(h.game(), h->scene, h->physics, L);
 }
 
 // The input path of the on-screen controls (control mode 0).
