@@ -1,10 +1,12 @@
-// On-screen touch zones, keys in play, the back key, rebinding and the
-// control mode, driven through the real input path of a headless game.
+// On-screen touch zones, keys in play, the back key, the ways out of the
+// pause screen, rebinding and the control mode, driven through the real
+// input path of a headless game.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -441,6 +443,54 @@ TEST(BackKey, WalksBackThroughTheMenusAndQuitsOnlyFromTheTitle) {
   m.key("back", "down");
   m.frames(1);
   EXPECT_TRUE(m.app().quitRequested());
+}
+
+// ---- the pause screen ----
+
+// Each way out of the pause screen, taken in key mode where the five binding
+// lines are shown, removes those lines at once.
+struct WayOut {
+  const char* name;
+  std::function<void(Harness&)> act;  // delivered straight to the input, between frames
+  int state;
+  bool physicsRunning;
+  int buttonSounds;
+};
+
+TEST(PauseScreen, EveryWayOutRemovesTheBindingLinesAtOnce) {
+  const WayOut ways[] = {
+      {"pause button", [](Harness& h) { h.app().input().touch("began", 420, 30);
+                                        h.app().input().touch("ended", 420, 30); },
+       core::statePlaying, true, 1},
+      {"resume button", [](Harness& h) { h.app().input().touch("began", 320, 180);
+                                         h.app().input().touch("ended", 320, 180); },
+       core::statePlaying, true, 1},
+      {"back key", [](Harness& h) { h.app().input().key("back", "down"); }, core::statePlaying, true, 0},
+      {"menu button", [](Harness& h) { h.app().input().touch("began", 180, 180);
+                                       h.app().input().touch("ended", 180, 180); },
+       core::stateWorldSelect, false, 1},
+  };
+  for (const WayOut& w : ways) {
+    Harness h(keyMode());
+    startLevel(h);
+    pauseByButton(h);
+    for (ObjId t : h->bkeyText) ASSERT_TRUE(h->exists(t));
+    h->audio.takePlayed();
+    w.act(h);
+    EXPECT_EQ(h->gamestate, w.state) << w.name;
+    for (ObjId t : h->bkeyText) EXPECT_FALSE(h->exists(t)) << w.name;
+    EXPECT_EQ(h->physics.running(), w.physicsRunning) << w.name;
+    EXPECT_EQ(core::occurrences(h->audio.takePlayed(), "buttonSound"), w.buttonSounds) << w.name;
+    if (w.state == core::statePlaying) {
+      // Resume cleared the menus at once and put the pause picture back.
+      EXPECT_EQ(h->scene.image(h->pauseButton), "images/pause1button.png") << w.name;
+      for (ObjId b : {h->resumeButton, h->menuButton, h->controlButton, h->keysButton})
+        EXPECT_FALSE(h->scene.visible(b)) << w.name;
+    }
+    // No later frame brings them back.
+    h.frames(2);
+    for (ObjId t : h->bkeyText) EXPECT_FALSE(h->exists(t)) << w.name;
+  }
 }
 
 // ---- rebinding ----

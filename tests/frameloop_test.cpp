@@ -1,6 +1,7 @@
 // The frame loop's screen states, counted in frames as a player sees them:
-// level-select locks, the stage-complete screen, the rebinding countdown,
-// death and fall timings, and the level music.
+// level-select locks, the stage-complete screen and the level select drawn
+// over the level after it, the rebinding countdown, death and fall timings
+// (and a dead hero sinking on across a pause), and the level music.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,18 @@ using core::Harness;
 using core::HarnessOptions;
 using plat::ObjId;
 
+// Title -> world select -> world 1 -> level 1, by the buttons.
+void playLevelOne(Harness& h) {
+  h.frames(1);
+  h.click(380, 280);  // play
+  h.frames(1);
+  h.click(120, 180);  // world 1
+  h.frames(1);
+  h.click(80, 100);  // level 1
+  h.frames(1);
+  ASSERT_EQ(h->gamestate, core::statePlaying);
+  ASSERT_EQ(h->levelloaded, 1);
+}
 
 TEST(LevelSelect, LockImagesFollowTheStoredProgress) {
   Harness h({.store = {{"a", 12.0}}});
@@ -64,6 +77,36 @@ TEST(StageComplete, LastsHundredAndOneFramesAndReturnsToTheLevelsWorld) {
     EXPECT_EQ(h->levelbuttonsset, 1);  // the same frame drew the level select
     for (ObjId b : h->levelButtons) EXPECT_TRUE(h->scene.exists(b));
   }
+}
+
+TEST(StageComplete, ThenTheLevelSelectIsDrawnOverTheLevelAndTheTitleStands) {
+  Harness h({.adverts = false});  // no interstitial to swallow the clicks
+  playLevelOne(h);
+  h->scene.setPosition(h->player1.sprite, h->scene.x(h->cave1), h->scene.y(h->cave1));
+  h.frames(1);
+  ASSERT_EQ(h->gamestate, core::stateStageComplete);
+  h.frames(100);
+  ASSERT_EQ(h->gamestate, core::stateStageComplete);
+  h.frames(1);  // the 101st frame of the state draws the level select
+  ASSERT_EQ(h->gamestate, core::stateLevelSelect1);
+  const auto o = h.dump()["objects"];
+  EXPECT_FALSE(o["menuBackground"]["visible"].get<bool>());  // the frozen level shows behind
+  EXPECT_FALSE(o["titleImage"]["visible"].get<bool>());
+  EXPECT_TRUE(o["level2Button"]["visible"].get<bool>());
+  EXPECT_EQ(o["level2Button"]["image"], "images/level2button.png");  // just unlocked
+  EXPECT_EQ(o["level3Button"]["image"], "images/levellockbutton.png");
+  EXPECT_EQ(h->scene.x(h->titleImage), 240);
+
+  h.click(180, 280);  // back to the world select
+  h.frames(1);
+  ASSERT_EQ(h->gamestate, core::stateWorldSelect);
+  h.click(180, 280);  // and to the title
+  h.frames(1);
+  ASSERT_EQ(h->gamestate, core::stateTitle);
+  EXPECT_EQ(h->scene.x(h->titleImage), 240);
+  EXPECT_EQ(h->scene.image(h->titleImage), "images/title1.png");
+  h.frames(10);
+  EXPECT_EQ(h->scene.x(h->titleImage), 240);
 }
 
 TEST(Rebinding, CountdownDigitsAndTimeOut) {
@@ -133,6 +176,31 @@ TEST(Death, FallFirstSeenAt505IsLaidOutAgainOnFrame52) {
   EXPECT_EQ(core::occurrences(h.soundsLastFrame(), "playerdieSound"), 1);
   EXPECT_EQ(framesUntilRelaid(h) + 1, 52);
   EXPECT_EQ(core::occurrences(h.allSounds(), "playerdieSound"), 1);
+}
+
+TEST(Death, GoesOnSinkingAfterAPauseFromWhereHeWas) {
+  Harness h;
+  playLevelOne(h);
+  h->scene.setY(h->player1.sprite, 200);
+  h->player1.health = 0;
+  h.frames(3);
+  const double y = h->scene.y(h->player1.sprite);
+  EXPECT_EQ(y, 215);
+  h.key("back", "down");  // pause
+  h.frames(5);
+  ASSERT_EQ(h->gamestate, core::statePaused);
+  EXPECT_EQ(h->scene.y(h->player1.sprite), y);
+  h.key("back", "down");  // resume: physics starts, the playing frame pauses it again
+  h.frames(1);
+  ASSERT_EQ(h->gamestate, core::statePlaying);
+  EXPECT_EQ(h->scene.y(h->player1.sprite), y + 5);
+  EXPECT_FALSE(h->physics.running());
+  EXPECT_TRUE(h.dump()["music"].is_null());
+  h.frames(1);
+  EXPECT_EQ(h->scene.y(h->player1.sprite), y + 10);
+  int deathSounds = 0;
+  for (const auto& s : h.allSounds()) deathSounds += s == "playerdieSound";
+  EXPECT_EQ(deathSounds, 1);
 }
 
 TEST(Music, StartsOnThePlayingFrameAndStopsOnPauseDeathAndStageEnd) {

@@ -1,8 +1,10 @@
 // Title, world and level select, the pause screen and application events,
-// driven by clicks and taps through the real input path of a headless game.
+// the guards of the buttons, driven by clicks and taps through the real
+// input path of a headless game.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -407,6 +409,127 @@ TEST(Menus, TitlePictureSlidesInAfterTheMenuButNotAfterAStageComplete) {
   EXPECT_EQ(s->scene.image(s->titleImage), "images/title1.png");
   s.frames(10);
   EXPECT_DOUBLE_EQ(s->scene.x(s->titleImage), 240);
+}
+
+
+// A release in a state that the button's guard excludes changes at most its
+// image (and the back button still sounds).
+struct Refused {
+  const char* name;
+  int state;
+  std::function<ObjId(Harness&)> button;
+  std::function<void(Harness&, const plat::TouchEvent&)> handler;
+  const char* imageAfter;
+  int buttonSounds;
+};
+
+TEST(Menus, ReleasesOutsideAButtonsGuardChangeOnlyItsImage) {
+  auto on = [](bool (core::Game::*f)(const plat::TouchEvent&)) {
+    return [f](Harness& h, const plat::TouchEvent& e) { (h.game().*f)(e); };
+  };
+  const Refused cases[] = {
+      {"play", core::stateWorldSelect, [](Harness& h) { return h->playButton; }, on(&core::Game::onPlayButton),
+       "images/playButton.png", 0},
+      {"world 2", core::stateTitle, [](Harness& h) { return h->worldButtons[1]; },
+       [](Harness& h, const plat::TouchEvent& e) { h->onWorldButton(2, e); }, "images/world2buttonPress.png", 0},
+      {"back", core::statePlaying, [](Harness& h) { return h->backButton; }, on(&core::Game::onBackButton),
+       "images/back1button.png", 1},
+      {"resume", core::statePlaying, [](Harness& h) { return h->resumeButton; }, on(&core::Game::onResumeButton),
+       "images/resume1button.png", 0},
+      {"menu", core::stateBindJump, [](Harness& h) { return h->menuButton; }, on(&core::Game::onMenuButton),
+       "images/menu1buttonpress.png", 0},
+      {"level 3", core::stateWorldSelect, [](Harness& h) { return h->levelButtons[2]; },
+       [](Harness& h, const plat::TouchEvent& e) { h->onLevelButton(3, e); }, "images/level3button.png", 0},
+  };
+  for (const Refused& c : cases) {
+    Harness h(stored(31));
+    h.frames(1);
+    h->gamestate = c.state;
+    const ObjId b = c.button(h);
+    const auto worlds = h->worldButtons;
+    const auto levels = h->levelButtons;
+    const ObjId play = h->playButton;
+    h->audio.takePlayed();
+    c.handler(h, {"began", h->scene.x(b), h->scene.y(b), 0, b});
+    c.handler(h, {"ended", h->scene.x(b), h->scene.y(b), 0, b});
+    EXPECT_EQ(h->gamestate, c.state) << c.name;
+    EXPECT_EQ(h->scene.image(b), c.imageAfter) << c.name;
+    EXPECT_EQ(core::occurrences(h->audio.takePlayed(), "buttonSound"), c.buttonSounds) << c.name;
+    EXPECT_EQ(h->worldButtons, worlds) << c.name;
+    EXPECT_EQ(h->levelButtons, levels) << c.name;
+    EXPECT_TRUE(h->exists(play) && h->exists(worlds[0]) && h->exists(levels[0])) << c.name;
+    EXPECT_EQ(h->currentlevel, 0) << c.name;
+  }
+}
+
+TEST(Menus, PauseButtonTappedOutsidePlayAndPauseDoesNothing) {
+  const int states[] = {core::stateTitle,         core::stateWorldSelect, core::stateLevelSelect2,
+                        core::stateStageComplete, core::stateBindLeft,    core::stateBindAttack};
+  for (int state : states) {
+    Harness h;
+    h.frames(1);
+    h->gamestate = state;
+    const bool running = h->physics.running();
+    const std::string image = h->scene.image(h->pauseButton);
+    h->audio.takePlayed();
+    h->onPauseButton({420, 30, h->pauseButton});
+    EXPECT_EQ(h->gamestate, state);
+    EXPECT_EQ(h->physics.running(), running) << state;
+    EXPECT_EQ(h->scene.image(h->pauseButton), image) << state;
+    EXPECT_TRUE(h->audio.takePlayed().empty()) << state;
+  }
+}
+
+// Frames of the title state until its picture stops moving, and where.
+std::pair<int, double> titleSlide(Harness& h) {
+  int moving = 0;
+  for (int f = 0; f < 200; ++f) {
+    const double before = h->scene.x(h->titleImage);
+    h.frames(1);
+    EXPECT_EQ(h->gamestate, core::stateTitle);
+    if (h->scene.x(h->titleImage) == before) break;
+    ++moving;
+  }
+  return {moving, h->scene.x(h->titleImage)};
+}
+
+TEST(Menus, TitlePictureSlidesFromWhereTheWayBackLeftIt) {
+  // From the pause screen: menu, then back. clearscreenmain left it at 600.
+  {
+    Harness h;
+    toLevelSelect(h, 1);
+    click(h, levelX(1), levelY(1));
+    ASSERT_EQ(h->gamestate, core::statePlaying);
+    ASSERT_EQ(h->levelloaded, 1);
+    h.tap(420, 30);  // pause
+    h.frames(1);
+    ASSERT_EQ(h->gamestate, core::statePaused);
+    h.click(180, 180);  // menu
+    h.frames(1);
+    ASSERT_EQ(h->gamestate, core::stateWorldSelect);
+    EXPECT_EQ(h->scene.x(h->titleImage), 600);
+    h.click(kBackX, kBackY);  // this frame is already a title frame
+    const double before = h->scene.x(h->titleImage);
+    h.frames(1);
+    ASSERT_EQ(h->gamestate, core::stateTitle);
+    EXPECT_EQ(h->scene.x(h->titleImage), before - 6);
+    const auto [moving, stop] = titleSlide(h);
+    EXPECT_EQ(moving + 1, 60);
+    EXPECT_EQ(stop, 240);
+    EXPECT_EQ(h->scene.image(h->titleImage), "images/title1.png");
+  }
+  // Straight back from the world select at the first start: it stands at 238.
+  {
+    Harness h;
+    h.frames(47);
+    ASSERT_EQ(h->scene.x(h->titleImage), 238);
+    h.click(kPlayX, kPlayY);
+    h.frames(1);
+    h.click(kBackX, kBackY);
+    h.frames(1);
+    ASSERT_EQ(h->gamestate, core::stateTitle);
+    EXPECT_EQ(titleSlide(h).second, 238);
+  }
 }
 
 }  // namespace
