@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -61,10 +62,12 @@ std::vector<std::string> storedBindings(Harness& h) {
 
 std::string sourcePath(const std::string& rel) { return std::string(GRUMBLETUSK_SOURCE_DIR) + "/" + rel; }
 
-// A fresh, empty folder for a store shared by several runs.
+// A fresh, empty folder for a store shared by several runs. The name is drawn
+// per process: an unseeded std::rand() gives every test process the same one,
+// and runs of the suite side by side then share and wipe each other's store.
 std::string freshDir(const char* tag) {
   auto dir = std::filesystem::temp_directory_path() / (std::string("grumbletusk-") + tag + "-" +
-                                                       std::to_string(std::rand()));
+                                                       std::to_string(std::random_device{}()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir.string();
