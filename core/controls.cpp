@@ -130,6 +130,11 @@ void Game::jumpRelease() {
   }
 }
 
+void Game::stopRun(ObjId arrow) {
+  player1.run = 0;
+  scene.setAlpha(arrow, kDim);
+}
+
 void Game::attackPress() {
   player1.attackon = 3;
   scene.setAlpha(attackButton, kLit);
@@ -151,9 +156,16 @@ bool Game::onScreenTouch(const plat::TouchEvent& e) {
   } else {
     hideControls(*this);
   }
-  if (controlmode != 0 || gamestate != statePlaying) return false;
-
   const Zone zone = zoneAt(e.x, s);
+  if (gamestate != statePlaying) {
+    // A finger lifted from a run zone while the game is not playing still
+    // ends the run, so that no resume finds the hero running untouched.
+    if (e.phase == "ended" && zone == Zone::Left) stopRun(leftButton);
+    if (e.phase == "ended" && zone == Zone::Right) stopRun(rightButton);
+    return false;
+  }
+  if (controlmode != 0) return false;
+
   if (e.phase == "began") {
     if (e.y <= 100) return false;  // the top band, where the pause button lies
     switch (zone) {
@@ -176,14 +188,8 @@ bool Game::onScreenTouch(const plat::TouchEvent& e) {
     }
   } else if (e.phase == "ended") {
     switch (zone) {
-      case Zone::Left:
-        player1.run = 0;
-        scene.setAlpha(leftButton, kDim);
-        break;
-      case Zone::Right:
-        player1.run = 0;
-        scene.setAlpha(rightButton, kDim);
-        break;
+      case Zone::Left: stopRun(leftButton); break;
+      case Zone::Right: stopRun(rightButton); break;
       case Zone::Attack: attackRelease(); break;
       case Zone::Jump: jumpRelease(); break;
       case Zone::None: break;
@@ -204,17 +210,11 @@ plat::KeyResult Game::onKey(const plat::KeyEvent& e) {
   if (gamestate == statePlaying && controlmode == 1) {
     if (e.name == inputkeyL) {
       if (down) runLeft();
-      if (up) {
-        player1.run = 0;
-        scene.setAlpha(leftButton, kDim);
-      }
+      if (up) stopRun(leftButton);
     }
     if (e.name == inputkeyR) {
       if (down) runRight();
-      if (up) {
-        player1.run = 0;
-        scene.setAlpha(rightButton, kDim);
-      }
+      if (up) stopRun(rightButton);
     }
     if (e.name == inputkeyJ) {
       if (down) jumpPress();
@@ -224,6 +224,14 @@ plat::KeyResult Game::onKey(const plat::KeyEvent& e) {
       if (down) attackPress();
       if (up) attackRelease();
     }
+  }
+
+  // Outside play the release of a run key still ends the run (before any
+  // rebinding below renames the key), so that no resume finds the hero
+  // running with nothing held.
+  if (gamestate != statePlaying && up) {
+    if (e.name == inputkeyL) stopRun(leftButton);
+    if (e.name == inputkeyR) stopRun(rightButton);
   }
 
   // The back key, by screen state; only its press is ever claimed.

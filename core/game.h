@@ -111,6 +111,7 @@ class Game : public World {
   // ---- controls (controls.cpp) ----
   void runLeft();
   void runRight();
+  void stopRun(ObjId arrow);  // run 0 and the arrow of the released side dimmed
   void jumpPress();
   void jumpRelease();
   void attackPress();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -359,9 +360,9 @@ TEST(KeysInPlay, BoundBackActsForItsBindingThenPauses) {
   EXPECT_EQ(h->gamestate, core::statePaused);
   EXPECT_FALSE(h->physics.running());
   EXPECT_EQ(h->scene.image(h->pauseButton), "images/unpause1button.png");
-  // The release is never claimed, and no longer in play.
+  // The release is never claimed; paused now, it still ends the run.
   EXPECT_EQ(h->onKey({"back", "up"}), KeyResult::None);
-  EXPECT_EQ(h->player1.run, -1);
+  EXPECT_EQ(h->player1.run, 0);
 }
 
 TEST(KeysInPlay, VolumeKeysArePassedOnButStillActWhenBound) {
@@ -377,6 +378,78 @@ TEST(KeysInPlay, VolumeKeysArePassedOnButStillActWhenBound) {
   h->gamestate = core::stateTitle;
   EXPECT_EQ(h->onKey({"volumeDown", "down"}), KeyResult::PassedOn);
 }
+
+// ---- run input released while the game is not playing ----
+
+// How a run is held and let go: a key (or controller button) in key mode,
+// a finger in the run-right zone in on-screen mode.
+enum class Via { Key, Pad, Finger };
+// How the game is paused and resumed.
+enum class Pause { BackKey, Suspend };
+
+struct PausedReleaseCase {
+  const char* name;
+  Via via;
+  Pause pause;
+  bool releaseInPause;  // false: held through the whole pause
+  double liftX;         // where the finger is lifted (on-screen mode)
+  double runAfter;      // run 5 frames after the resume
+};
+
+void PrintTo(const PausedReleaseCase& c, std::ostream* os) { *os << c.name; }
+
+class RunAcrossAPause : public ::testing::TestWithParam<PausedReleaseCase> {};
+
+TEST_P(RunAcrossAPause, HeroRunsOnlyWhileTheRunIsHeld) {
+  const PausedReleaseCase& c = GetParam();
+  HarnessOptions o;
+  o.store["z"] = c.via == Via::Finger ? 0.0 : 1.0;
+  if (c.via == Via::Pad) o.store["h"] = std::string("buttonA");
+  Harness h(o);
+  startLevel(h);
+  const std::string runKey = c.via == Via::Pad ? "buttonA" : "d";
+  auto hold = [&] { c.via == Via::Finger ? h.touch("began", 180, 250, 1) : h.key(runKey, "down"); };
+  auto letGo = [&] { c.via == Via::Finger ? h.touch("ended", c.liftX, 250, 1) : h.key(runKey, "up"); };
+
+  hold();
+  h.frames(30);
+  ASSERT_EQ(h->player1.run, 1);
+  ASSERT_GT(h->physics.velocity(h->player1.sprite).first, 200);
+
+  c.pause == Pause::BackKey ? h.press("back") : h.system("applicationSuspend");
+  h.frames(1);
+  ASSERT_EQ(h->gamestate, core::statePaused);
+  if (c.releaseInPause) letGo();
+  h.frames(10);
+  if (c.pause == Pause::Suspend) h.system("applicationResume");
+  h.frames(1);
+  ASSERT_EQ(h->gamestate, core::statePaused) << "nothing resumes by itself";
+  c.pause == Pause::BackKey ? h.press("back") : h.tap(420 + h->sidemargin(), 30);
+  h.frames(5);
+  ASSERT_EQ(h->gamestate, core::statePlaying);
+  EXPECT_EQ(h->player1.run, c.runAfter);
+  if (c.runAfter == 0) {
+    EXPECT_DOUBLE_EQ(h->scene.alpha(h->rightButton), 0.3);
+    h.frames(40);  // the slide after a release is over by now
+    EXPECT_LT(std::abs(h->physics.velocity(h->player1.sprite).first), 5);
+  } else {
+    h.frames(40);
+    EXPECT_GT(h->physics.velocity(h->player1.sprite).first, 200);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RunAcrossAPause,
+    ::testing::Values(PausedReleaseCase{"KeyUpWhilePausedByBack", Via::Key, Pause::BackKey, true, 0, 0},
+                      PausedReleaseCase{"KeyUpWhileSuspended", Via::Key, Pause::Suspend, true, 0, 0},
+                      PausedReleaseCase{"PadButtonUpWhileSuspended", Via::Pad, Pause::Suspend, true, 0, 0},
+                      PausedReleaseCase{"FingerLiftedWhilePaused", Via::Finger, Pause::BackKey, true, 180, 0},
+                      PausedReleaseCase{"FingerLiftedWhileSuspended", Via::Finger, Pause::Suspend, true, 180, 0},
+                      // Kept: a key held through the pause runs on, and a
+                      // finger lifted in the gap between zones does nothing.
+                      PausedReleaseCase{"KeyHeldThroughThePause", Via::Key, Pause::Suspend, false, 0, 1},
+                      PausedReleaseCase{"FingerLiftedInTheGap", Via::Finger, Pause::BackKey, true, 255, 1}),
+    [](const ::testing::TestParamInfo<PausedReleaseCase>& i) { return std::string(i.param.name); });
 
 // ---- the back key ----
 
