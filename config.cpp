@@ -29,4 +29,27 @@ bool advertsEnabledFromEnvironment() {
   return !(s == "off" || s == "0" || s == "false" || s == "no");
 }
 
+plat::AppConfig appConfig(const Run& run) {
+  plat::AppConfig cfg;
+  cfg.title = application().appName;
+  cfg.organisation = "Grumbletusk";
+  cfg.application = "grumbletusk";
+  cfg.headless = run.headless;
+  cfg.windowed = run.windowed;
+  cfg.windowWidth = run.windowWidth;
+  cfg.windowHeight = run.windowHeight;
+  cfg.dataDir = plat::findDataDir(run.dataDir, run.argv0,
+                                  {.probe = "images/title1.png",
+                                   .shareName = "grumbletusk",
+                                   .fallbacks = {GRUMBLETUSK_SOURCE_DIR, GRUMBLETUSK_INSTALL_DATA_DIR}});
+  cfg.stateDir = run.stateDir;
+  // The texts ask for "PetMe64"; the C-64 family of fonts-sixtyfour draws it.
+  cfg.font = {.family = "C-64", .fallbackFile = "/usr/share/fonts/truetype/sixtyfour/C-64-Regular.ttf"};
+  cfg.adverts = {.enabled = run.adverts,
+                 .provider = "Grumbletusk House Ads",
+                 .bannerText = "More stone-age fun: Grumbletusk games",
+                 .interstitialText = "Enjoying the hunt? The makers of Grumbletusk have more stone-age games for you."};
+  return cfg;
+}
+
 }  // namespace config

@@ -3,6 +3,8 @@
 #pragma once
 #include <string>
 
+#include "platform/app.h"
+
 
 namespace config {
 
@@ -33,5 +35,20 @@ struct Settings {
 // GRUMBLETUSK_MORE_GAMES_URL; GRUMBLETUSK_ADVERTS=off switches adverts off.
 Settings settingsFromEnvironment();
 bool advertsEnabledFromEnvironment();
+
+// One run of the game, as the command line or a test asks for it.
+struct Run {
+  bool headless = false;
+  bool windowed = false;
+  int windowWidth = 480, windowHeight = 320;  // pixels
+  std::string dataDir;   // empty: looked for beside the program and where it is built or installed
+  const char* argv0 = nullptr;
+  std::string stateDir;  // empty: the player's own data folder
+  bool adverts = true;
+};
+
+// The App's configuration for a run: the game's names, folders, font and
+// advert texts, which the platform takes from here.
+plat::AppConfig appConfig(const Run& run);
 
 }  // namespace config

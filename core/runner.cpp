@@ -1,5 +1,5 @@
 // The game binary's command line: windowed play, or the headless runner that
-// replays scripted input and prints dumps; and the in-process Harness.
+// replays scripted input and prints dumps.
 #include "core/runner.h"
 
 #include <algorithm>
@@ -10,108 +10,21 @@
 #include <iostream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "config.h"
+#include "core/game.h"
 #include "platform/script.h"
 
 namespace core {
 
 namespace fs = std::filesystem;
 
-namespace {
-
 std::string makeTempDir() {
   std::string tmpl = (fs::temp_directory_path() / "grumbletusk-XXXXXX").string();
   if (!mkdtemp(tmpl.data())) return (fs::temp_directory_path() / "grumbletusk-state").string();
   return tmpl;
 }
-
-}  // namespace
-
-Harness::Harness(HarnessOptions opts) {
-  if (opts.stateDir.empty()) {
-    stateDir_ = makeTempDir();
-    ownsStateDir_ = true;
-  } else {
-    stateDir_ = opts.stateDir;
-  }
-  if (!opts.store.empty()) {
-    plat::Store pre(stateDir_);
-    for (const auto& [k, v] : opts.store) pre.save(k, v);
-  }
-  plat::AppConfig cfg;
-  cfg.title = config::application().appName;
-  cfg.headless = true;
-  cfg.windowWidth = opts.windowWidth;
-  cfg.windowHeight = opts.windowHeight;
-  cfg.dataDir = plat::findDataDir("", nullptr);
-  cfg.stateDir = stateDir_;
-  cfg.adverts.enabled = opts.adverts;
-  app_ = std::make_unique<plat::App>(cfg);
-  game_ = std::make_unique<Game>(*app_, opts.settings);
-  game_->start();
-  app_->audio().takePlayed();
-}
-
-Harness::~Harness() {
-  game_.reset();
-  app_.reset();
-  if (ownsStateDir_) {
-    std::error_code ec;
-    fs::remove_all(stateDir_, ec);
-  }
-}
-
-void Harness::frames(int n, bool draw) {
-  for (int i = 0; i < n; ++i) {
-    app_->runFrame(draw);
-    lastSounds_ = app_->audio().takePlayed();
-    allSounds_.insert(allSounds_.end(), lastSounds_.begin(), lastSounds_.end());
-  }
-}
-
-void Harness::touch(const std::string& phase, double x, double y, int finger) {
-  app_->queueTouch(phase, x, y, finger);
-}
-void Harness::tap(double x, double y) { app_->queueTap(x, y); }
-void Harness::key(const std::string& name, const std::string& phase) { app_->queueKey(name, phase); }
-void Harness::press(const std::string& name) {
-  key(name, "down");
-  key(name, "up");
-}
-void Harness::system(const std::string& type) { app_->queueSystem(type); }
-void Harness::click(double x, double y) {
-  touch("began", x, y);
-  touch("ended", x, y);
-}
-void Harness::enterLevel(int n, bool firstFrame) {
-  frames(1);
-  game_->removeLevelScreen();
-  game_->clearscreenmain();
-  game_->gamestate = statePlaying;
-  game_->levelloaded = 0;
-  game_->currentlevel = n;
-  if (firstFrame) {
-    frames(1);
-  } else {
-    game_->levelLoad1function();
-  }
-}
-
-void Harness::enterRecord(const levels::LevelLayout& L, int level) {
-  frames(1);
-  game_->gamestate = statePlaying;
-  game_->currentlevel = 0;
-  game_->levelLoad1function();
-  game_->currentlevel = level;
-  levels::applyLevelLayout(*game_, game_->scene, game_->physics, L);
-  game_->scene.setDefaultWrap(plat::Wrap::ClampToEdge, plat::Wrap::ClampToEdge);
-}
-
-int occurrences(const std::vector<std::string>& names, const std::string& name) {
-  return static_cast<int>(std::count(names.begin(), names.end(), name));
-}
-
-bool Harness::screenshot(const std::string& png) { return app_->saveScreenshot(png); }
 
 namespace {
 
@@ -216,30 +129,27 @@ int runMain(int argc, char** argv) {
     return usageError("--dump: cannot read frames '" + dumpSpec + "'");
   }
 
-  plat::AppConfig cfg;
-  cfg.title = config::application().appName;
-  cfg.headless = headless;
-  cfg.windowed = windowed;
-  if (headless || windowGiven) {
-    cfg.windowWidth = winW;
-    cfg.windowHeight = winH;
-  } else {
-    cfg.windowWidth = 960;
-    cfg.windowHeight = 640;
-  }
-  cfg.dataDir = plat::findDataDir(dataDir, argc > 0 ? argv[0] : nullptr);
-  if (cfg.dataDir.empty()) {
-    std::cerr << "grumbletusk: cannot find the game's images; pass --data-dir\n";
-    return 2;
-  }
   std::string ownedState;
   if (headless && stateDir.empty()) {
     // Never touch the player's real progress from the runner.
     ownedState = makeTempDir();
     stateDir = ownedState;
   }
-  cfg.stateDir = stateDir;
-  cfg.adverts.enabled = config::advertsEnabledFromEnvironment();
+  const bool sized = headless || windowGiven;
+  const plat::AppConfig cfg = config::appConfig({.headless = headless,
+                                                 .windowed = windowed,
+                                                 .windowWidth = sized ? winW : 960,
+                                                 .windowHeight = sized ? winH : 640,
+                                                 .dataDir = dataDir,
+                                                 .argv0 = argc > 0 ? argv[0] : nullptr,
+                                                 .stateDir = stateDir,
+                                                 .adverts = config::advertsEnabledFromEnvironment()});
+  if (cfg.dataDir.empty()) {
+    std::error_code ec;
+    if (!ownedState.empty()) fs::remove_all(ownedState, ec);
+    std::cerr << "grumbletusk: cannot find the game's images; pass --data-dir\n";
+    return 2;
+  }
 
   int status = 0;
   {

@@ -22,7 +22,9 @@ using AdListener = std::function<void(const AdEvent&)>;
 
 struct AdSettings {
   bool enabled = true;
-  std::string provider = "Grumbletusk House Ads";
+  std::string provider;         // the name reported with every event
+  std::string bannerText;       // the words of the banner strip
+  std::string interstitialText; // the words of the full-screen advert
 };
 
 class Adverts {
@@ -47,6 +49,7 @@ class Adverts {
   bool dismissByInput();
 
   bool enabled() const { return settings_.enabled; }
+  const AdSettings& settings() const { return settings_; }
   bool interstitialShowing() const { return interstitialUp_; }
   bool bannerShowing() const { return bannerUp_; }
   double bannerY() const { return bannerY_; }

@@ -63,7 +63,7 @@ struct App::Impl {
   Impl(App& a, const AppConfig& cfg)
       : app(a),
         audio(!cfg.headless, cfg.dataDir),
-        store(cfg.stateDir.empty() ? Store::defaultFolder() : cfg.stateDir),
+        store(cfg.stateDir.empty() ? Store::defaultFolder(cfg.organisation, cfg.application) : cfg.stateDir),
         adverts(cfg.adverts) {}
 
   // ---- input delivery -------------------------------------------------
@@ -266,7 +266,7 @@ struct App::Impl {
 
   void render() {
     if (!renderer && !surface) return;
-    if (!gfx) gfx = std::make_unique<Renderer>(renderer, surface, app.cfg_.dataDir, app.cfg_.fontFile);
+    if (!gfx) gfx = std::make_unique<Renderer>(renderer, surface, app.cfg_.dataDir, app.cfg_.font);
     gfx->draw(scene, adverts);
     drawn = true;
   }
@@ -313,7 +313,7 @@ App::App(const AppConfig& cfg) : cfg_(cfg) {
     if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
     if (!m.renderer) throw std::runtime_error(std::string("could not create a renderer: ") + SDL_GetError());
     m.updateWindowSize();
-    m.gfx = std::make_unique<Renderer>(m.renderer, nullptr, cfg_.dataDir, cfg_.fontFile);
+    m.gfx = std::make_unique<Renderer>(m.renderer, nullptr, cfg_.dataDir, cfg_.font);
   }
 }
 
@@ -425,7 +425,7 @@ bool App::saveScreenshot(const std::string& pngFile) {
   return ok;
 }
 
-std::string findDataDir(const std::string& override, const char* argv0) {
+std::string findDataDir(const std::string& override, const char* argv0, const DataLookup& lookup) {
   namespace fs = std::filesystem;
   if (!override.empty()) return override;
   std::vector<fs::path> candidates;
@@ -437,19 +437,18 @@ std::string findDataDir(const std::string& override, const char* argv0) {
   } else if (argv0 && *argv0) {
     exe = fs::absolute(fs::path(argv0), ec).parent_path();
   }
-  // The build folder sits inside the repository; an installed binary in
-  // <prefix>/bin finds <prefix>/share/grumbletusk.
+  // The build folder sits inside the source tree; an installed binary in
+  // <prefix>/bin finds <prefix>/share/<shareName>.
   for (fs::path p = exe; !p.empty(); p = p.parent_path()) {
     candidates.push_back(p);
-    candidates.push_back(p / "share" / "grumbletusk");
+    if (!lookup.shareName.empty()) candidates.push_back(p / "share" / lookup.shareName);
     if (p == p.root_path()) break;
   }
   candidates.push_back(fs::current_path(ec));
-  candidates.push_back(GRUMBLETUSK_SOURCE_DIR);
-  candidates.push_back(GRUMBLETUSK_INSTALL_DATA_DIR);
+  for (const std::string& f : lookup.fallbacks) candidates.push_back(f);
   for (const fs::path& c : candidates)
-    if (!c.empty() && fs::exists(c / "images" / "title1.png", ec)) return c.lexically_normal().string();
-  return GRUMBLETUSK_SOURCE_DIR;  // where the assets are made
+    if (!c.empty() && fs::exists(c / lookup.probe, ec)) return c.lexically_normal().string();
+  return lookup.fallbacks.empty() ? std::string() : lookup.fallbacks.front();
 }
 
 }  // namespace plat

@@ -25,14 +25,16 @@
 
 namespace plat {
 
+// Everything that names the game comes in here: the platform names none.
 struct AppConfig {
-  std::string title = "Grumbletusk";
+  std::string title;           // the window's title
+  std::string organisation, application;  // name the user's data folder (SDL_GetPrefPath)
   bool headless = false;
   bool windowed = false;       // false: desktop fullscreen (the immersive mode)
   int windowWidth = 480, windowHeight = 320;  // pixels (headless: the simulated window)
   std::string dataDir;         // folder holding images/, sounds/, music/
   std::string stateDir;        // store folder; empty: the user's data folder
-  std::string fontFile;        // ttf used for every text font name; empty: find C-64 via fontconfig
+  FontSource font;             // the ttf used for every text font name
   AdSettings adverts;
 };
 
@@ -85,9 +87,16 @@ class App {
   bool quit_ = false;
 };
 
-// Finds the data folder: the --data-dir value if given, else the first of
-// the executable's folder, its parents, the working folder and the install
-// location that holds images/title1.png.
-std::string findDataDir(const std::string& override, const char* argv0);
+// How a game's data folder is recognised and where it may be.
+struct DataLookup {
+  std::string probe;       // a file inside it, relative to it
+  std::string shareName;   // <prefix>/share/<shareName> beside an installed <prefix>/bin
+  std::vector<std::string> fallbacks;  // further folders, tried last; the first is the answer if none holds it
+};
+
+// Finds the data folder: override if given, else the first of the
+// executable's folder, its parents (each also with share/<shareName>), the
+// working folder and the fallbacks that holds the probe file.
+std::string findDataDir(const std::string& override, const char* argv0, const DataLookup& lookup);
 
 }  // namespace plat

@@ -110,12 +110,12 @@ SDL_Surface* mirrored(const SDL_Surface* src, int flip) {
 }
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface, std::string dataDir, std::string fontFile)
-    : r_(renderer), window_(surface), dataDir_(std::move(dataDir)), fontFile_(std::move(fontFile)) {
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface, std::string dataDir, const FontSource& font)
+    : r_(renderer), window_(surface), dataDir_(std::move(dataDir)), fontFile_(font.file) {
   IMG_Init(IMG_INIT_PNG);
   ttf_ = TTF_Init() == 0;
   if (!ttf_) std::fprintf(stderr, "warning: no text rendering: %s\n", TTF_GetError());
-  if (fontFile_.empty()) fontFile_ = findFont();
+  if (fontFile_.empty()) fontFile_ = findFont(font);
 }
 
 Renderer::~Renderer() {
@@ -134,11 +134,15 @@ Renderer::~Renderer() {
   if (ttf_) TTF_Quit();
 }
 
-std::string Renderer::findFont() {
-  static const std::string cached = [] {
+std::string Renderer::findFont(const FontSource& font) {
+  if (!font.file.empty()) return font.file;
+  // fontconfig is slow to start: each family is looked up once per process.
+  static std::map<std::pair<std::string, std::string>, std::string> cache;
+  const auto key = std::make_pair(font.family, font.fallbackFile);
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
   std::string found;
   if (FcConfig* cfg = FcInitLoadConfigAndFonts()) {
-    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>("C-64"));
+    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(font.family.c_str()));
     FcConfigSubstitute(cfg, pat, FcMatchPattern);
     FcDefaultSubstitute(pat);
     FcResult res;
@@ -148,7 +152,7 @@ std::string Renderer::findFont() {
       FcChar8* file = nullptr;
       if (FcPatternGetString(m, FC_FAMILY, 0, &fam) == FcResultMatch &&
           FcPatternGetString(m, FC_FILE, 0, &file) == FcResultMatch &&
-          strcasecmp(reinterpret_cast<const char*>(fam), "C-64") == 0)
+          strcasecmp(reinterpret_cast<const char*>(fam), font.family.c_str()) == 0)
         found = reinterpret_cast<const char*>(file);
       else if (file && found.empty())
         found = reinterpret_cast<const char*>(file);  // some font beats no text at all
@@ -157,12 +161,11 @@ std::string Renderer::findFont() {
     FcPatternDestroy(pat);
     FcConfigDestroy(cfg);
   }
-  const char* known = "/usr/share/fonts/truetype/sixtyfour/C-64-Regular.ttf";
   std::error_code ec;
-  if (found.find("C-64") == std::string::npos && std::filesystem::exists(known, ec)) found = known;
-  return found;
-  }();
-  return cached;
+  if (!font.fallbackFile.empty() && found.find(font.family) == std::string::npos &&
+      std::filesystem::exists(font.fallbackFile, ec))
+    found = font.fallbackFile;
+  return cache[key] = found;
 }
 
 void Renderer::collect(const Scene& scene, ObjId id, double ox, double oy, double alpha,
@@ -424,7 +427,7 @@ void Renderer::drawAdverts(const Adverts& ads, const View& v) {
     fill(80, top, 320, 50, {60, 30, 10, 255});
     fill(82, top + 2, 316, 46, {230, 150, 40, 255});
     drawString("ADVERT", 6, {60, 30, 10, 255}, 88, top + 6, 0, 1, 0, v, false);
-    drawString("More stone-age fun: Grumbletusk games", 8, {40, 20, 0, 255}, 88, top + 20, 304, 1, 0, v,
+    drawString(ads.settings().bannerText, 8, {40, 20, 0, 255}, 88, top + 20, 304, 1, 0, v,
                false);
   }
   if (ads.interstitialShowing()) {
@@ -432,7 +435,7 @@ void Renderer::drawAdverts(const Adverts& ads, const View& v) {
     fill(40, 30, 400, 260, {200, 120, 30, 255});
     fill(44, 34, 392, 252, {50, 30, 15, 255});
     drawString("ADVERT", 24, {240, 180, 60, 255}, 240, 80, 0, 1, 0, v, true);
-    drawString("Enjoying the hunt? The makers of Grumbletusk have more stone-age games for you.", 10,
+    drawString(ads.settings().interstitialText, 10,
                {255, 255, 255, 255}, 70, 130, 340, 1, 0, v, false);
     drawString("tap or press any key to close", 8, {240, 180, 60, 255}, 240, 250, 0, 1, 0, v, true);
   }

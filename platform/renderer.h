@@ -27,7 +27,7 @@ namespace plat {
 class Renderer {
  public:
   // Exactly one of renderer and surface is given.
-  Renderer(SDL_Renderer* renderer, SDL_Surface* surface, std::string dataDir, std::string fontFile);
+  Renderer(SDL_Renderer* renderer, SDL_Surface* surface, std::string dataDir, const FontSource& font);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -37,8 +37,10 @@ class Renderer {
 
   // The font file used for every text ("" if none was found).
   const std::string& fontFile() const { return fontFile_; }
-  // Finds the C-64 font through fontconfig ("" if there is none).
-  static std::string findFont();
+  // The font file of a source: its file if given, else the family found
+  // through fontconfig, else its fallback file, else any font fontconfig
+  // offers ("" if there is none).
+  static std::string findFont(const FontSource& font);
 
  private:
   struct Item {

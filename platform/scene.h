@@ -38,11 +38,18 @@ using TapHandler = std::function<bool(const TapEvent&)>;
 
 struct TextDef {
   std::string text;
-  std::string font = "PetMe64";
+  std::string font;  // a name the game gives; every text is drawn in the app's one font
   double size = 10;           // points
   double x = 0, y = 0;        // centre of the box
   double boxWidth = 0, boxHeight = 0;  // words start top-left and wrap at boxWidth
   std::uint8_t r = 255, g = 255, b = 255;
+};
+
+// Where the app's font comes from.
+struct FontSource {
+  std::string file;          // a ttf file; empty: look the family up
+  std::string family;        // asked of fontconfig
+  std::string fallbackFile;  // used when fontconfig has no such family
 };
 
 struct Node {

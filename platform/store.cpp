@@ -17,7 +17,7 @@ namespace plat {
 namespace fs = std::filesystem;
 
 Store::Store(std::string folder) : folder_(std::move(folder)) {
-  if (folder_.empty()) folder_ = defaultFolder();
+  if (folder_.empty()) folder_ = ".";
   path_ = (fs::path(folder_) / "settings.json").string();
   std::error_code ec;
   fs::create_directories(folder_, ec);  // a failure shows up as a warning on save
@@ -101,8 +101,8 @@ void Store::save(const std::string& key, const StoreValue& value) {
   }
 }
 
-std::string Store::defaultFolder() {
-  char* p = SDL_GetPrefPath("Grumbletusk", "grumbletusk");
+std::string Store::defaultFolder(const std::string& organisation, const std::string& application) {
+  char* p = SDL_GetPrefPath(organisation.c_str(), application.c_str());
   if (!p) return ".";
   std::string s = p;
   SDL_free(p);

@@ -16,15 +16,17 @@ using StoreValue = std::variant<double, std::string>;
 
 class Store {
  public:
-  // folder: where the file lives (created if missing); file name "settings.json".
+  // folder: where the file lives (created if missing; empty: the working
+  // folder); file name "settings.json".
   explicit Store(std::string folder);
   std::optional<StoreValue> get(const std::string& key) const;
   void save(const std::string& key, const StoreValue& value);
   const std::map<std::string, StoreValue>& all() const { return values_; }
   const std::string& path() const { return path_; }
 
-  // The user's data folder for this game (SDL_GetPrefPath).
-  static std::string defaultFolder();
+  // The user's data folder for an application of an organisation
+  // (SDL_GetPrefPath; the working folder if there is none).
+  static std::string defaultFolder(const std::string& organisation, const std::string& application);
 
  private:
   void load();

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/runner.h"
+#include "tests/harness.h"
 
 namespace {
 

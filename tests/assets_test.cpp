@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "config.h"
 #include "platform/app.h"
 #include "platform/renderer.h"
 
@@ -69,7 +70,7 @@ class Assets : public ::testing::Test {
 bool Assets::opened_ = false;
 
 TEST_F(Assets, EveryNamedFileExistsAndLoads) {
-  const std::string data = plat::findDataDir("", nullptr);
+  const std::string data = config::appConfig({.headless = true}).dataDir;
   ASSERT_FALSE(data.empty());
   ASSERT_TRUE(opened_) << Mix_GetError();
   const auto names = namedAssets();
@@ -102,7 +103,7 @@ TEST_F(Assets, EveryNamedFileExistsAndLoads) {
 }
 
 TEST_F(Assets, TheTextFontIsFound) {
-  const std::string font = plat::Renderer::findFont();
+  const std::string font = plat::Renderer::findFont(config::appConfig({.headless = true}).font);
   ASSERT_FALSE(font.empty());
   EXPECT_TRUE(fs::exists(font)) << font;
 }

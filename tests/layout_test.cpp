@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/runner.h"
+#include "tests/harness.h"
 #include "levels/layout.h"
 
 namespace {

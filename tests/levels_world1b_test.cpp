@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/game.h"
-#include "core/runner.h"
+#include "tests/harness.h"
 #include "levels/layout.h"
 #include "tests/level_checks.h"
 

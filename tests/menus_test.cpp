@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/runner.h"
+#include "tests/harness.h"
 
 namespace {
 

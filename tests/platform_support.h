@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "config.h"
 #include "platform/app.h"
 
 namespace plat::testing {
@@ -89,6 +90,7 @@ struct HeadlessApp {
     cfg.dataDir = (dir.path / "data").string();
     cfg.stateDir = (dir.path / "state").string();
     cfg.adverts = ads;
+    cfg.font = config::appConfig({.headless = true}).font;  // the texts' metrics are the game font's
     app = std::make_unique<App>(cfg);
   }
   Scene& scene() { return app->scene(); }

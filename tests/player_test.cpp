@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/game.h"
-#include "core/runner.h"
+#include "tests/harness.h"
 #include "levels/layout.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/runner.h"
+#include "tests/harness.h"
 #include "platform/script.h"
 #include "tests/bot.h"
 

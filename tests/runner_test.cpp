@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/runner.h"
+#include "tests/harness.h"
 
 namespace {
 
