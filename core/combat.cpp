@@ -11,9 +11,6 @@ namespace core {
 
 namespace {
 
-// Game fields are numbers; kinds and modes are compared as numbers.
-constexpr bool is(double field, int value) { return field == value; }
-
 constexpr double kRestSpeed = 0.3;  // below this on both axes a hammer in play is at rest
 constexpr double kFreeSpeed = 2;    // below this on both axes a flying hammer may be thrown again
 constexpr double kOutOfPlayY = 2000;
@@ -121,17 +118,17 @@ void Game::onCollision(const plat::ContactEvent& event) {
       Hammer& h = hammers[i];
       const ObjId w = h.sprite;
       if (!overlaps(es, 0, w, kHammerMargin) || e.health <= 0 || h.health <= 0) continue;
-      if (is(e.look, lookTRexSkeleton) && scene.y(w) > kSkeletonReach) continue;
+      if (e.look == lookTRexSkeleton && scene.y(w) > kSkeletonReach) continue;
       scene.setPosition(splashes[i].sprite, scene.x(w), scene.y(w));
       splashes[i].count = 1;
       e.health -= h.health;
       h.health = 0;
-      play(is(e.look, lookTRex) || is(e.look, lookTRexSkeleton) ? endbosshitSound : hitSound);
+      play(e.look == lookTRex || e.look == lookTRexSkeleton ? endbosshitSound : hitSound);
       if (e.health < 1) {
         scene.scale(es, 1, -1);
         e.upsidedown = 1;
       }
-      if (is(e.look, lookTRex)) e.bosshit = 1;
+      if (e.look == lookTRex) e.bosshit = 1;
     }
     if (e.health > 0 && overlaps(es, kHeroMargin, hero, 0)) {
       player1.health -= 1;

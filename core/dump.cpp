@@ -1,6 +1,8 @@
 // The state of a game as one JSON object, under the game's own names: what
 // the headless runner prints and what tests read.
+#include <type_traits>
 #include <unordered_map>
+#include <variant>
 
 #include <nlohmann/json.hpp>
 
@@ -39,32 +41,33 @@ json objectJson(const Game& g, ObjId id) {
   return o;
 }
 
+// A field's value. Record fields (fractional) print every number with a
+// fraction, as they always have, whether the game keeps it as an int or a
+// double, so that the dump of a run stays the same text; module state prints
+// ints as ints.
+template <class R>
+json fieldJson(const R& r, const Field<R>& f, bool fractional) {
+  return std::visit(
+      [&](auto m) -> json {
+        using V = std::remove_cvref_t<decltype(r.*m)>;
+        if constexpr (std::is_same_v<V, int>) {
+          if (fractional) return double(r.*m);
+        }
+        return r.*m;
+      },
+      f.member);
+}
+
+template <class R, size_t N>
+void putFields(json& o, const R& r, const Field<R> (&fields)[N], bool fractional = true) {
+  for (const Field<R>& f : fields) o[f.name] = fieldJson(r, f, fractional);
+}
+
 }  // namespace
 
 json Game::dump() const {
   json d;
-  d["gamestate"] = gamestate;
-  d["levelloaded"] = levelloaded;
-  d["currentlevel"] = currentlevel;
-  d["levelbuttonsset"] = levelbuttonsset;
-  d["musictrack"] = musictrack;
-  d["musicon"] = musicon;
-  d["stagecompletetimer"] = stagecompletetimer;
-  d["keysettimer"] = keysettimer;
-  d["enemy1animator"] = enemy1animator;
-  d["moveEverythingUpDown1"] = moveEverythingUpDown1;
-  d["scrolldx"] = scrolldx;
-  d["velx"] = velx;
-  d["vely"] = vely;
-  d["adloadedshown"] = adloadedshown;
-  d["addiedtimes"] = addiedtimes;
-  d["bannershow"] = bannershow;
-  d["maxlevel"] = maxlevel;
-  d["controlmode"] = controlmode;
-  d["inputkeyL"] = inputkeyL;
-  d["inputkeyR"] = inputkeyR;
-  d["inputkeyJ"] = inputkeyJ;
-  d["inputkeyA"] = inputkeyA;
+  putFields(d, *this, kGameFields, false);
   d["sidemargin"] = sidemargin();
   for (int t = 1; t <= 7; ++t) {  // null while the track has no loaded stream
     const std::string n = "musicHandle" + std::to_string(t);
@@ -81,25 +84,8 @@ json Game::dump() const {
   };
   for (int i = 0; i < 3; ++i) single("background" + std::to_string(i + 1), background[i]);
   single("cave1", cave1);
-  {
-    json& p = single("player1", player1.sprite);
-    p["run"] = player1.run;
-    p["wasrun"] = player1.wasrun;
-    p["runspeed"] = player1.runspeed;
-    p["runtimer"] = player1.runtimer;
-    p["jump"] = player1.jump;
-    p["maxjump"] = player1.maxjump;
-    p["maxspeed"] = player1.maxspeed;
-    p["inwater"] = player1.inwater;
-    p["attackon"] = player1.attackon;
-    p["health"] = player1.health;
-  }
-  {
-    json& e = single("energyBar", energyBar.sprite);
-    e["on"] = energyBar.on;
-    e["health"] = energyBar.health;
-    e["timer"] = energyBar.timer;
-  }
+  putFields(single("player1", player1.sprite), player1, kPlayerFields);
+  putFields(single("energyBar", energyBar.sprite), energyBar, kEnergyBarFields);
   const std::pair<const char*, ObjId> singles[] = {
       {"key1Screen", key1Screen},       {"menuBackground", menuBackground},
       {"rightButton", rightButton},     {"leftButton", leftButton},
@@ -115,57 +101,31 @@ json Game::dump() const {
   for (const auto& [name, id] : singles) single(name, id);
   for (int k = 0; k < 10; ++k) single("level" + std::to_string(k + 1) + "Button", levelButtons[k]);
 
-  auto pool = [&](const std::string& name, ObjId group, auto& members, auto fields) {
+  // Members are bare sprites, or records with their sprite and field table.
+  auto pool = [&](const std::string& name, ObjId group, const auto& members, const auto&... fields) {
     names[group] = name;
     json arr = json::array();
     for (size_t i = 0; i < members.size(); ++i) {
-      ObjId id = fields(members[i], nullptr);
+      ObjId id;
+      if constexpr (sizeof...(fields) == 0) {
+        id = members[i];
+      } else {
+        id = members[i].sprite;
+      }
       names[id] = name + "[" + std::to_string(i + 1) + "]";
       json o = objectJson(*this, id);
-      fields(members[i], &o);
+      (putFields(o, members[i], fields), ...);
       arr.push_back(std::move(o));
     }
     d[name] = std::move(arr);
   };
-  pool("groundtop1s", groundtop1s, groundtop, [](ObjId id, json*) { return id; });
-  pool("platform1s", platform1s, platforms, [](const Platform& p, json* o) {
-    if (o) (*o)["physon"] = p.physon;
-    return p.sprite;
-  });
-  pool("item1s", item1s, items, [](ObjId id, json*) { return id; });
-  pool("enemy1s", enemy1s, enemies, [](const Enemy& e, json* o) {
-    if (o) {
-      (*o)["look"] = e.look;
-      (*o)["fly"] = e.fly;
-      (*o)["way"] = e.way;
-      (*o)["health"] = e.health;
-      (*o)["lastx"] = e.lastx;
-      (*o)["upsidedown"] = e.upsidedown;
-      (*o)["bosshit"] = e.bosshit;
-      (*o)["shoots"] = e.shoots;
-      (*o)["shoot1timer"] = e.shoot1timer;
-    }
-    return e.sprite;
-  });
-  pool("enemyshoot1s", enemyshoot1s, fireballs, [](const Fireball& f, json* o) {
-    if (o) {
-      (*o)["p1x"] = f.p1x;
-      (*o)["p1y"] = f.p1y;
-      (*o)["speed"] = f.speed;
-    }
-    return f.sprite;
-  });
-  pool("weapon1s", weapon1s, hammers, [](const Hammer& h, json* o) {
-    if (o) {
-      (*o)["health"] = h.health;
-      (*o)["onoff"] = h.onoff;
-    }
-    return h.sprite;
-  });
-  pool("explode1s", explode1s, splashes, [](const Splash& s, json* o) {
-    if (o) (*o)["count"] = s.count;
-    return s.sprite;
-  });
+  pool("groundtop1s", groundtop1s, groundtop);
+  pool("platform1s", platform1s, platforms, kPlatformFields);
+  pool("item1s", item1s, items);
+  pool("enemy1s", enemy1s, enemies, kEnemyFields);
+  pool("enemyshoot1s", enemyshoot1s, fireballs, kFireballFields);
+  pool("weapon1s", weapon1s, hammers, kHammerFields);
+  pool("explode1s", explode1s, splashes, kSplashFields);
   {
     json arr = json::array();
     for (int k = 0; k < kGround; ++k) {

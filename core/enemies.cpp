@@ -10,9 +10,6 @@ namespace core {
 
 namespace {
 
-// Game fields are numbers; kinds and modes are compared as numbers.
-constexpr bool is(double field, int value) { return field == value; }
-
 // The active window: only inside it do walkers and hoverers step.
 constexpr double kActiveLeft = -60, kActiveRight = 600, kActiveTop = 0, kActiveBottom = 330;
 // Looks 0 to 5 change their picture only inside this window (or at step 1).
@@ -51,7 +48,7 @@ constexpr double kFireTile = 16;
 // after the wall stopped it.
 constexpr double kBlockedFraction = 0.25;
 
-bool isBoss(double look) { return is(look, lookTRex) || is(look, lookTRexMelt) || is(look, lookTRexSkeleton); }
+bool isBoss(int look) { return look == lookTRex || look == lookTRexMelt || look == lookTRexSkeleton; }
 
 // Pictures by look and counter step; steps not listed keep the picture.
 struct Frame {
@@ -106,10 +103,9 @@ const LookFrames kLookFrames[] = {
       {10, "images/TRexskeletonL1.png"}, {11, "images/TRexskeletonL1.png"}, {12, "images/TRexskeletonL1.png"}}},
 };
 
-const LookFrames* framesOf(double look) {
-  const int k = static_cast<int>(look);
-  if (k != look || k < 0 || k > lookTRexSkeleton) return nullptr;
-  return &kLookFrames[k];
+const LookFrames* framesOf(int look) {
+  if (look < 0 || look > lookTRexSkeleton) return nullptr;
+  return &kLookFrames[look];
 }
 
 }  // namespace
@@ -119,7 +115,7 @@ void Game::checkEnemys() {
   const ObjId bs = boss.sprite;
 
   // 1. Melt: the T-rex has been driven into the lava pool of slot 2.
-  if (currentlevel == 29 && is(boss.look, lookTRex) && scene.x(bs) > scene.x(enemies[1].sprite) - kMeltMargin) {
+  if (currentlevel == 29 && boss.look == lookTRex && scene.x(bs) > scene.x(enemies[1].sprite) - kMeltMargin) {
     boss.look = lookTRexMelt;
     boss.way = kStand;
     enemy1animator = 0;
@@ -130,7 +126,7 @@ void Game::checkEnemys() {
   }
 
   // 2. Skeleton: the melt has played its sixteen frames.
-  if (currentlevel == 29 && is(boss.look, lookTRexMelt) && enemy1animator == kAnimSteps) {
+  if (currentlevel == 29 && boss.look == lookTRexMelt && enemy1animator == kAnimSteps) {
     boss.look = lookTRexSkeleton;
     boss.way = kStand;
     boss.shoots = 1;
@@ -142,13 +138,13 @@ void Game::checkEnemys() {
   for (Enemy& e : enemies) {
     const ObjId s = e.sprite;
 
-    if (is(e.fly, flyDrop)) {
+    if (e.fly == flyDrop) {
       scene.translate(s, 0, e.way);
       if (e.health > 0 && (scene.y(s) > kDropBottom || scene.y(s) < kDropTop)) scene.setY(s, kDropTop);
       continue;
     }
 
-    if (is(e.fly, flyHover) && e.health > 0) physics.setVelocity(s, 0, kHoverVy);
+    if (e.fly == flyHover && e.health > 0) physics.setVelocity(s, 0, kHoverVy);
 
     const double x = scene.x(s), y = scene.y(s);
     if (x < kActiveRight && x > kActiveLeft && y > kActiveTop && y < kActiveBottom && e.health > 0) {
@@ -159,7 +155,7 @@ void Game::checkEnemys() {
       e.lastx = x;
       physics.setVelocity(s, 0, physics.velocity(s).second);
       scene.translate(s, e.way, 0);
-      if (is(e.look, lookTRex) && e.bosshit == 1) {
+      if (e.look == lookTRex && e.bosshit == 1) {
         e.bosshit = 0;
         e.lastx = scene.x(s);
         physics.setVelocity(s, 0, physics.velocity(s).second);
@@ -173,7 +169,7 @@ void Game::checkEnemys() {
         play(dieSound);
         e.health = kDeadHealth;
         physics.removeBody(s);
-        if (is(e.look, lookTRexSkeleton)) play(trexdieSound);
+        if (e.look == lookTRexSkeleton) play(trexdieSound);
       }
     }
   }
@@ -192,18 +188,18 @@ void Game::updateenemy1sanimation() {
     const LookFrames* frames = framesOf(e.look);
     if (!frames) continue;
 
-    if (is(e.look, lookFire)) {
+    if (e.look == lookFire) {
       // The fire tiles the enemy's box in 16-point squares, whatever its size.
       scene.setDefaultWrap(plat::Wrap::Repeat, plat::Wrap::Repeat);
       if (const char* image = frames->at(enemy1animator)) scene.setFill(s, image);
       scene.setFillScale(s, kFireTile / scene.width(s), kFireTile / scene.height(s));
       scene.setDefaultWrap(plat::Wrap::ClampToEdge, plat::Wrap::ClampToEdge);
-    } else if (is(e.look, lookTRexSkeleton)) {
+    } else if (e.look == lookTRexSkeleton) {
       const char* image = frames->at(enemy1animator);
       if (image) scene.setFill(s, image);
       // The idle skeleton skips the shooting steps; later slots see the jump.
       if (enemy1animator == 1) enemy1animator = kSkeletonIdleStep;
-    } else if (is(e.look, lookTRex) || is(e.look, lookTRexMelt)) {
+    } else if (e.look == lookTRex || e.look == lookTRexMelt) {
       if (const char* image = frames->at(enemy1animator)) scene.setFill(s, image);
     } else {
       const double x = scene.x(s), y = scene.y(s);
@@ -228,7 +224,7 @@ void Game::updateEnemyshoot1s() {
         e.shoot1timer = kShootDelay;
         scene.setAlpha(f.sprite, 1);
         scene.setPosition(f.sprite, x - (scene.width(s) / 2 - kShotInset), y + kShotDrop);
-        if (is(e.look, lookTRexSkeleton)) enemy1animator = kShootStep;
+        if (e.look == lookTRexSkeleton) enemy1animator = kShootStep;
         play(fireshootSound);
         // Aimed once, at where the hero stands now; halving keeps the direction.
         f.p1x = scene.x(hero) - scene.x(f.sprite);

@@ -182,4 +182,30 @@ class Game : public World {
   void attachLevelHandlers();
 };
 
+// The module state under its names, as the dump lists it.
+inline constexpr Field<Game> kGameFields[] = {
+    {"gamestate", &Game::gamestate},
+    {"levelloaded", &Game::levelloaded},
+    {"currentlevel", &Game::currentlevel},
+    {"levelbuttonsset", &Game::levelbuttonsset},
+    {"musictrack", &Game::musictrack},
+    {"musicon", &Game::musicon},
+    {"stagecompletetimer", &Game::stagecompletetimer},
+    {"keysettimer", &Game::keysettimer},
+    {"enemy1animator", &Game::enemy1animator},
+    {"moveEverythingUpDown1", &Game::moveEverythingUpDown1},
+    {"scrolldx", &Game::scrolldx},
+    {"velx", &Game::velx},
+    {"vely", &Game::vely},
+    {"adloadedshown", &Game::adloadedshown},
+    {"addiedtimes", &Game::addiedtimes},
+    {"bannershow", &Game::bannershow},
+    {"maxlevel", &Game::maxlevel},
+    {"controlmode", &Game::controlmode},
+    {"inputkeyL", &Game::inputkeyL},
+    {"inputkeyR", &Game::inputkeyR},
+    {"inputkeyJ", &Game::inputkeyJ},
+    {"inputkeyA", &Game::inputkeyA},
+};
+
 }  // namespace core

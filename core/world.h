@@ -7,12 +7,23 @@
 // Sprites are addressed by plat::ObjId.
 #pragma once
 #include <array>
+#include <string>
+#include <variant>
 
 #include "platform/scene.h"
 
 namespace core {
 
 using plat::ObjId;
+
+// One row of a record's field table: the field's name in dumps, and the
+// member. Each record's table sits under it; the dump walks the tables, so a
+// new field is listed once, there.
+template <class R>
+struct Field {
+  const char* name;
+  std::variant<int R::*, double R::*, std::string R::*> member;
+};
 
 // Enemy kinds and movement modes.
 enum Look {
@@ -31,59 +42,77 @@ enum Fly { flyWalk = 0, flyHover = 1, flyDrop = 2 };
 
 struct Player {
   ObjId sprite = 0;
-  double run = 0;       // held direction: -1 left, 0 none, 1 right
-  double wasrun = 1;    // facing: 1 right, -1 left
+  int run = 0;          // held direction: -1 left, 0 none, 1 right
+  int wasrun = 1;       // facing: 1 right, -1 left
   double runspeed = 0;  // run force of this frame
   double runtimer = 0;  // frame counter of the run and swim images
   double jump = 0;      // last jump force given
   double maxjump = -270;
   double maxspeed = 250;
-  double inwater = 0;   // 0 out, 1 in; 2 only inside checkWater
+  int inwater = 0;      // 0 out, 1 in; 2 only inside checkWater
   double attackon = 0;  // throw countdown
   double health = 1;    // below 1 is dead
+};
+inline constexpr Field<Player> kPlayerFields[] = {
+    {"run", &Player::run},         {"wasrun", &Player::wasrun},   {"runspeed", &Player::runspeed},
+    {"runtimer", &Player::runtimer}, {"jump", &Player::jump},     {"maxjump", &Player::maxjump},
+    {"maxspeed", &Player::maxspeed}, {"inwater", &Player::inwater}, {"attackon", &Player::attackon},
+    {"health", &Player::health},
 };
 
 struct Enemy {
   ObjId sprite = 0;
-  double look = lookFire;
-  double fly = flyWalk;
-  double way = -1;
+  int look = lookFire;
+  int fly = flyWalk;
+  double way = -1;  // signed step in points per frame
   double health = 1;
   double lastx = 0;
-  double upsidedown = 0;
-  double bosshit = 0;
-  double shoots = 0;
+  int upsidedown = 0;
+  int bosshit = 0;
+  int shoots = 0;
   double shoot1timer = 5;
+};
+inline constexpr Field<Enemy> kEnemyFields[] = {
+    {"look", &Enemy::look},       {"fly", &Enemy::fly},         {"way", &Enemy::way},
+    {"health", &Enemy::health},   {"lastx", &Enemy::lastx},     {"upsidedown", &Enemy::upsidedown},
+    {"bosshit", &Enemy::bosshit}, {"shoots", &Enemy::shoots},   {"shoot1timer", &Enemy::shoot1timer},
 };
 
 struct Platform {
   ObjId sprite = 0;
-  double physon = 0;  // 1 while it carries its one-way body
+  int physon = 0;  // 1 while it carries its one-way body
 };
+inline constexpr Field<Platform> kPlatformFields[] = {{"physon", &Platform::physon}};
 
 struct Fireball {  // alpha of the sprite: 0 free, 1 flying
   ObjId sprite = 0;
   double p1x = 0, p1y = 0;
   double speed = 5;
 };
+inline constexpr Field<Fireball> kFireballFields[] = {
+    {"p1x", &Fireball::p1x}, {"p1y", &Fireball::p1y}, {"speed", &Fireball::speed}};
 
 struct Hammer {
   ObjId sprite = 0;
   double health = 1;  // 1 while it can hurt
-  double onoff = 1;   // 1 while in play with a body
+  int onoff = 1;      // 1 while in play with a body
 };
+inline constexpr Field<Hammer> kHammerFields[] = {{"health", &Hammer::health}, {"onoff", &Hammer::onoff}};
 
 struct Splash {
   ObjId sprite = 0;
   double count = 6;  // 1..5 frame shown next; 6 or more idle
 };
+inline constexpr Field<Splash> kSplashFields[] = {{"count", &Splash::count}};
 
 struct EnergyBar {
   ObjId sprite = 0;
-  double on = 1;
+  int on = 1;
   double health = 15;
   double timer = 50;
 };
+inline constexpr Field<EnergyBar> kEnergyBarFields[] = {
+    {"on", &EnergyBar::on}, {"health", &EnergyBar::health}, {"timer", &EnergyBar::timer}};
 
 struct World {
   static constexpr int kGround = 20, kWater = 5, kStrips = 20, kPlatforms = 20, kItems = 20,

@@ -157,7 +157,7 @@ void applyLevelLayout(World& g, plat::Scene& sc, plat::Physics& ph, const LevelL
     if (L.enemySlots && k < L.enemySlots->size()) {
       kind = (*L.enemySlots)[k].bodyKind;
     } else {
-      kind = e.fly == static_cast<double>(core::flyDrop) ? bodyStaticSensor : bodyDynamic;
+      kind = e.fly == core::flyDrop ? bodyStaticSensor : bodyDynamic;
     }
     ph.addBody(e.sprite, enemyBody(kind, w1, h1));
   }

@@ -858,7 +858,7 @@ int guideLevel29(std::vector<FrameKey>& keys, bool trace) {
   h.frames(1);
   ++frame;
   if (trace)
-    std::printf("guide: %d frames, hero %s, boss look %.0f\n", frame, heroAlive(g) ? "alive" : "dead", rex.look);
+    std::printf("guide: %d frames, hero %s, boss look %d\n", frame, heroAlive(g) ? "alive" : "dead", rex.look);
   return frame;
 }
 
