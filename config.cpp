@@ -43,6 +43,8 @@ plat::AppConfig appConfig(const Run& run) {
                                    .shareName = "grumbletusk",
                                    .fallbacks = {GRUMBLETUSK_SOURCE_DIR, GRUMBLETUSK_INSTALL_DATA_DIR}});
   cfg.stateDir = run.stateDir;
+  // The same picture is installed as the desktop icon.
+  cfg.iconFile = "icons/hicolor/64x64/apps/grumbletusk.png";
   // The texts ask for "PetMe64"; the C-64 family of fonts-sixtyfour draws it.
   cfg.font = {.family = "C-64", .fallbackFile = "/usr/share/fonts/truetype/sixtyfour/C-64-Regular.ttf"};
   cfg.adverts = {.enabled = run.adverts,

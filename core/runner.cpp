@@ -29,9 +29,38 @@ std::string makeTempDir() {
 namespace {
 
 const char* kUsage =
-    "usage: grumbletusk [--windowed] [--data-dir DIR] [--state-dir DIR]\n"
+    "usage: grumbletusk [--windowed] [--window WxH] [--data-dir DIR] [--state-dir DIR]\n"
     "       grumbletusk --headless --frames N [--state-dir DIR] [--input FILE] [--dump FRAMES]\n"
-    "                   [--screenshot FRAME:FILE.png ...] [--window WxH] [--data-dir DIR]\n";
+    "                   [--screenshot FRAME:FILE.png ...] [--window WxH] [--data-dir DIR]\n"
+    "       grumbletusk --help | --version\n";
+
+const char* kOptions =
+    "\n"
+    "Play (the default): full screen; F11 or Alt+Enter switches to a window and back.\n"
+    "  --windowed              start in a window\n"
+    "  --window WxH            window size in pixels (default 960x640)\n"
+    "  --data-dir DIR          folder holding images/, sounds/ and music/ (default: found\n"
+    "                          beside the executable, in its install folder or the source tree)\n"
+    "  --state-dir DIR         folder of settings.json (default: the user's data folder)\n"
+    "\n"
+    "Headless runner: no window, no audio device, as fast as the machine allows.\n"
+    "  --headless              run headless (needs --frames)\n"
+    "  --frames N              run exactly N frames, then exit 0\n"
+    "  --input FILE            events, one a line before that frame: FRAME KIND ARGS, with\n"
+    "                          touch began|moved|ended X Y [FINGER], tap X Y,\n"
+    "                          key down|up NAME, app suspend|resume (# starts a comment)\n"
+    "  --dump FRAMES           print one JSON line after each listed frame: 5, 1,47,48,\n"
+    "                          100-160 or all\n"
+    "  --screenshot FRAME:FILE.png\n"
+    "                          save that frame's picture (may be given more than once)\n"
+    "  --window WxH            simulated window size in pixels (default 480x320)\n"
+    "  --data-dir DIR          as above\n"
+    "  --state-dir DIR         store folder (default: a fresh temporary folder, removed after)\n"
+    "\n"
+    "  -h, --help              print this help and exit\n"
+    "  --version               print the version and exit\n"
+    "\n"
+    "A malformed option or input line stops the game before the first frame with exit status 2.\n";
 
 int usageError(const std::string& message) {
   std::cerr << "grumbletusk: " << message << "\n" << kUsage;
@@ -94,7 +123,10 @@ int runMain(int argc, char** argv) {
     } else if (a == "--data-dir") {
       if (!value(dataDir)) return usageError("--data-dir needs a folder");
     } else if (a == "--help" || a == "-h") {
-      std::cout << kUsage;
+      std::cout << kUsage << kOptions;
+      return 0;
+    } else if (a == "--version") {
+      std::cout << "grumbletusk " << GRUMBLETUSK_VERSION << "\n";
       return 0;
     } else {
       return usageError("unknown option " + a);

@@ -309,6 +309,16 @@ App::App(const AppConfig& cfg) : cfg_(cfg) {
     m.window = SDL_CreateWindow(cfg_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 std::max(1, cfg_.windowWidth), std::max(1, cfg_.windowHeight), flags);
     if (!m.window) throw std::runtime_error(std::string("could not open a window: ") + SDL_GetError());
+    if (!cfg_.iconFile.empty()) {
+      // A missing icon is not worth refusing to play over.
+      const std::string icon = (std::filesystem::path(cfg_.dataDir) / cfg_.iconFile).string();
+      if (SDL_Surface* s = IMG_Load(icon.c_str())) {
+        SDL_SetWindowIcon(m.window, s);
+        SDL_FreeSurface(s);
+      } else {
+        std::fprintf(stderr, "warning: could not load the window icon %s: %s\n", icon.c_str(), IMG_GetError());
+      }
+    }
     m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
     if (!m.renderer) throw std::runtime_error(std::string("could not create a renderer: ") + SDL_GetError());

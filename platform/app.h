@@ -35,6 +35,7 @@ struct AppConfig {
   std::string dataDir;         // folder holding images/, sounds/, music/
   std::string stateDir;        // store folder; empty: the user's data folder
   FontSource font;             // the ttf used for every text font name
+  std::string iconFile;        // window icon (PNG), relative to dataDir; empty: none
   AdSettings adverts;
 };
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -126,6 +127,30 @@ TEST(Runner, BackOnTheTitleEndsTheRunEarly) {
     EXPECT_NE(r.err.find(png.string()), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(png));
   }
+}
+
+// --help names every option of both modes, and names none the game does not
+// take; --version prints the build's version.
+TEST(Runner, HelpListsEveryOptionAndVersionPrintsTheBuildsVersion) {
+  const Result help = run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  for (const char* option : {"--windowed", "--window WxH", "--data-dir DIR", "--state-dir DIR", "--headless",
+                             "--frames N", "--input FILE", "--dump FRAMES", "--screenshot FRAME:FILE.png",
+                             "--help", "--version"}) {
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+  }
+  std::regex optionToken("--[a-z-]+");
+  for (std::sregex_iterator it(help.out.begin(), help.out.end(), optionToken), end; it != end; ++it) {
+    const std::string option = it->str();
+    // A second unknown option stops whatever the first one would start.
+    const Result r = run({option, "--sparkle", "--sparkle"});
+    EXPECT_EQ(r.err.find("unknown option " + option), std::string::npos) << r.err;
+  }
+
+  const Result version = run({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, std::string("grumbletusk ") + GRUMBLETUSK_VERSION + "\n");
+  EXPECT_TRUE(std::regex_match(std::string(GRUMBLETUSK_VERSION), std::regex("[0-9]+\\.[0-9]+\\.[0-9]+")));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ import numpy as np
 from PIL import Image, ImageDraw, ImageFont
 
 import gfx
+import icon
 import sprites
 import scenes
 import ui
@@ -65,6 +66,7 @@ def main():
     scenes.make_backgrounds()
     ui.make_buttons()
     ui.make_screens()
+    icon.make_icon()
     contact_sheet(os.path.join(gfx.ROOT, "tools", "contact_sheet.png"))
     if "--no-sound" not in sys.argv:
         import sfx
