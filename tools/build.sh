@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Sets up and builds into build/.
+# Sets up and builds into build/: everything, or only the targets named
+# (tools/play.sh builds just the game).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake --build build -j"$(nproc)" "${targets[@]}"
