@@ -10,37 +10,19 @@
 #include "core/game.h"
 #include "tests/harness.h"
 #include "levels/layout.h"
+#include "tests/level_checks.h"
 
 namespace {
 
 using core::Harness;
 using levels::EnemySlot;
 using levels::LevelLayout;
+using levelcheck::floorLevel;
+using levelcheck::placed;
 
-// A floor with its top at y 250 and the hero on it at x 220, inside his
-// scroll box; every enemy slot parked and alive, the cave far away.
-LevelLayout floorLevel() {
-  LevelLayout L;
-  L.backgroundImage = "images/mountains1.png";
-  L.groundtopFill = "images/ground101.png";
-  L.groundBlocks.push_back({4000, 100, 240, 300});
-  L.enemySlots = std::vector<EnemySlot>(20);
-  L.cavePosition = {30000, 200};
-  L.playerStart = {220, 230};
-  return L;
-}
-
-EnemySlot placed(double w, double h, double x, double y, int look = core::lookRaptor, double health = 1) {
-  EnemySlot s;
-  s.placed = 1;
-  s.width = w;
-  s.height = h;
-  s.x = x;
-  s.y = y;
-  s.look = look;
-  s.health = health;
-  s.bodyKind = levels::bodyStaticSensor;  // held where it is put
-  return s;
+// A walker held where it is put (a static sensor), facing left.
+EnemySlot target(double w, double h, double x, double y, int look = core::lookRaptor, double health = 1) {
+  return placed(w, h, x, y, look, core::flyWalk, -1, health, levels::bodyStaticSensor);
 }
 
 
@@ -117,9 +99,9 @@ TEST(CollisionScan, BoxesAreStrict) {
     SCOPED_TRACE(c.what);
     Harness h;
     LevelLayout L = floorLevel();
-    (*L.enemySlots)[0] = placed(32, 32, 900, 100);
-    (*L.enemySlots)[1] = placed(32, 32, 400, 100, core::lookRaptor, 40);
-    (*L.enemySlots)[2] = placed(475, 248, 700, 126, core::lookRaptor, 40);
+    (*L.enemySlots)[0] = target(32, 32, 900, 100);
+    (*L.enemySlots)[1] = target(32, 32, 400, 100, core::lookRaptor, 40);
+    (*L.enemySlots)[2] = target(475, 248, 700, 126, core::lookRaptor, 40);
     h.enterRecord(L);
     h.frames(1);
     h->scene.setPosition(h->enemies[1].sprite, 400, 100);  // back from their first step
@@ -167,8 +149,8 @@ TEST(CollisionScan, HammersOnAnEnemyInOneScan) {
     SCOPED_TRACE(c.what);
     Harness h;
     LevelLayout L = floorLevel();
-    (*L.enemySlots)[0] = placed(32, 32, 400, 100, core::lookRaptor, c.slot1Health);
-    (*L.enemySlots)[1] = placed(32, 32, 450, 100);
+    (*L.enemySlots)[0] = target(32, 32, 400, 100, core::lookRaptor, c.slot1Health);
+    (*L.enemySlots)[1] = target(32, 32, 450, 100);
     h.enterRecord(L);
     h.frames(1);
     h->scene.setPosition(h->enemies[0].sprite, 400, 100);  // back from their first step
@@ -197,7 +179,7 @@ TEST(CollisionScan, EnemyKilledByAHammerDoesNotHurtTheHero) {
     SCOPED_TRACE(hammer ? "with a hammer on it" : "without");
     Harness h;
     LevelLayout L = floorLevel();
-    (*L.enemySlots)[0] = placed(32, 32, 900, 100);
+    (*L.enemySlots)[0] = target(32, 32, 900, 100);
     h.enterRecord(L);
     h.frames(1);
     placeHero(h);
@@ -227,7 +209,7 @@ TEST(CollisionScan, BossesSoundTheirOwnHit) {
     SCOPED_TRACE(c.look);
     Harness h;
     LevelLayout L = floorLevel();
-    (*L.enemySlots)[0] = placed(60, 60, 400, 100, c.look, c.health);
+    (*L.enemySlots)[0] = target(60, 60, 400, 100, c.look, c.health);
     h.enterRecord(L);
     h.frames(1);
     h->scene.setPosition(h->enemies[0].sprite, 400, 100);
@@ -249,8 +231,8 @@ TEST(CollisionScan, BossesSoundTheirOwnHit) {
 TEST(CollisionScan, EveryTouchCounts) {
   Harness h;
   LevelLayout L = floorLevel();
-  (*L.enemySlots)[0] = placed(32, 32, 900, 100);
-  (*L.enemySlots)[1] = placed(32, 32, 900, 100);
+  (*L.enemySlots)[0] = target(32, 32, 900, 100);
+  (*L.enemySlots)[1] = target(32, 32, 900, 100);
   h.enterRecord(L);
   h.frames(1);
   placeHero(h);
@@ -512,7 +494,7 @@ TEST(StageEnd, BossLevelEndsWhenTheDeadBossPassesY800) {
     Harness h;
     LevelLayout L = floorLevel();
     L.energyBarOn = 0;
-    (*L.enemySlots)[0] = placed(99, 72, 400, 200, core::lookTriceratops, 20);
+    (*L.enemySlots)[0] = target(99, 72, 400, 200, core::lookTriceratops, 20);
     h.enterRecord(L, level);
     h.frames(1);
     h->enemies[0].health = 0;
@@ -532,7 +514,7 @@ TEST(StageEnd, BossFallenAndCaveReachedInOneFrame) {
   LevelLayout L = floorLevel();
   L.energyBarOn = 0;
   L.cavePosition = {kHx, kHy};
-  (*L.enemySlots)[0] = placed(40, 40, 400, 900, core::lookRaptor, 0);
+  (*L.enemySlots)[0] = target(40, 40, 400, 900, core::lookRaptor, 0);
   h.enterRecord(L, 5);
   placeHero(h);
   h->audio.takePlayed();

@@ -13,42 +13,15 @@
 #include "core/game.h"
 #include "tests/harness.h"
 #include "levels/layout.h"
+#include "tests/level_checks.h"
 
 namespace {
 
 using core::Harness;
 using levels::EnemySlot;
 using levels::LevelLayout;
-
-// A floor with its top at y 250 and the hero standing on it at x 220, inside
-// his scroll box, so nothing scrolls; every enemy slot parked and alive.
-LevelLayout floorLevel() {
-  LevelLayout L;
-  L.backgroundImage = "images/mountains1.png";
-  L.groundtopFill = "images/ground101.png";
-  L.groundBlocks.push_back({4000, 100, 240, 300});
-  L.enemySlots = std::vector<EnemySlot>(20);
-  L.cavePosition = {30000, 200};
-  L.playerStart = {220, 230};
-  return L;
-}
-
-EnemySlot placed(double w, double h, double x, double y, int look, int fly, double way, double health = 1,
-                 levels::BodyKind body = levels::bodyDynamic) {
-  EnemySlot s;
-  s.placed = 1;
-  s.width = w;
-  s.height = h;
-  s.x = x;
-  s.y = y;
-  s.look = look;
-  s.fly = fly;
-  s.way = way;
-  s.health = health;
-  s.bodyKind = body;
-  return s;
-}
-
+using levelcheck::floorLevel;
+using levelcheck::placed;
 
 double ex(Harness& h, int slot) { return h->scene.x(h->enemies[slot - 1].sprite); }
 double ey(Harness& h, int slot) { return h->scene.y(h->enemies[slot - 1].sprite); }

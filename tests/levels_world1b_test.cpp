@@ -49,43 +49,24 @@ Box blockSized(const LevelLayout& L, double w, double h) {
 
 // ---- The figures each level is built to ----
 
-struct Roster {
-  int first, last;  // slots, 1-based
-  int placed;
-  int look, fly;
-  double way, health;
-  double wMin, wMax, hMin, hMax;  // sizes of the placed slots (each end is taken by some slot)
-};
-
-struct Figures {
-  int level;
-  int musictrack, energyBarOn, upDown;
-  std::string background, groundtopFill, groundFill;
-  int ground, water, platforms, meat, placed;
-  Point start, cave;
-  double left, right, topHigh, topLow;
-  levels::BodyKind body;
-  std::vector<Roster> roster;
-};
-
 const std::vector<Figures>& figures() {
   using namespace core;
   static const std::vector<Figures> f = {
-      {6, 2, 1, 1, "images/cavebackground1.png", "images/ground4000.png", "images/ground1000.png", 3, 0, 12, 4, 13,
-       {109.5, 216.5}, {832, -638}, -162.5, 872.5, -700, 235, levels::bodyDynamic,
+      {6, 2, 1, 1, "images/cavebackground1.png", "images/ground4000.png", 3, 0, 12, 4, 13,
+       {109.5, 216.5}, {832, -638}, -162.5, 872.5, -700, 235,
        {{1, 7, 1, lookWasp, flyHover, -1, 1, 26, 27, 26, 30},
         {8, 12, 1, lookWasp, flyHover, 1, 1, 26, 27, 22, 32},
         {13, 13, 1, lookRaptor, flyWalk, -1, 3, 37, 37, 43, 43},
         {14, 20, 0, lookPterodactyl, flyWalk, -1, 1, 0, 0, 0, 0}}},
-      {7, 1, 1, 1, "images/mountain3.png", "images/ground4000.png", "images/ground1000.png", 12, 0, 0, 11, 15,
-       {57, 109.5}, {5681.5, 1180.5}, -115, 5720, -193, 1216, levels::bodyDynamic,
+      {7, 1, 1, 1, "images/mountain3.png", "images/ground4000.png", 12, 0, 0, 11, 15,
+       {57, 109.5}, {5681.5, 1180.5}, -115, 5720, -193, 1216,
        {{1, 7, 1, lookRaptor, flyWalk, -1, 1, 70, 70, 51, 51},
         {8, 12, 1, lookRaptor, flyWalk, 1, 1, 70, 70, 51, 51},
         {13, 13, 1, lookRaptor, flyWalk, -1, 3, 70, 70, 51, 51},
         {14, 15, 1, lookRaptor, flyWalk, -1, 1, 70, 70, 51, 51},
         {16, 20, 0, lookPterodactyl, flyWalk, -1, 1, 0, 0, 0, 0}}},
-      {8, 1, 1, 0, "images/mountains1.png", "images/ground3000.png", "images/ground1000.png", 9, 3, 4, 8, 18,
-       {80.5, 216}, {5592, 144.5}, -82.5, 5632.5, 1, 235.5, levels::bodyDynamic,
+      {8, 1, 1, 0, "images/mountains1.png", "images/ground3000.png", 9, 3, 4, 8, 18,
+       {80.5, 216}, {5592, 144.5}, -82.5, 5632.5, 1, 235.5,
        {{1, 1, 1, lookTriceratops, flyWalk, -1, 1, 41, 41, 25, 25},
         {2, 4, 1, lookRaptor, flyWalk, -1, 1, 70, 70, 51, 51},
         {5, 6, 1, lookFish, flyHover, -1, 1, 41, 52, 25, 26.5},
@@ -93,108 +74,39 @@ const std::vector<Figures>& figures() {
         {9, 11, 1, lookFish, flyHover, -1, 1, 43, 55, 25.5, 28},
         {12, 18, 1, lookTriceratops, flyWalk, -1, 1, 48, 65.5, 26.5, 41},
         {19, 20, 0, lookTriceratops, flyWalk, -1, 1, 0, 0, 0, 0}}},
-      {9, 4, 0, 1, "images/cavebackground1.png", "images/ground5000.png", "images/ground3.png", 13, 2, 1, 1, 20,
-       {91.5, 208}, {1700.5, 246.5}, -135.5, 1983, -75, 1239, levels::bodyDynamic,
+      {9, 4, 0, 1, "images/cavebackground1.png", "images/ground5000.png", 13, 2, 1, 1, 20,
+       {91.5, 208}, {1700.5, 246.5}, -135.5, 1983, -75, 1239,
        {{1, 1, 1, lookFish, flyHover, 1, 1, 41, 41, 24, 24},
         {2, 4, 1, lookFish, flyHover, -1, 1, 40.5, 62.5, 28, 33},
         {5, 8, 1, lookFish, flyHover, 1, 1, 54, 67.5, 28, 35},
         {9, 15, 1, lookFish, flyHover, -1, 1, 46, 60.5, 27.5, 41},
         {16, 17, 1, lookFish, flyHover, 1, 1, 60, 60, 40, 40},
         {18, 19, 1, lookFish, flyHover, -1, 1, 42.5, 58, 35.5, 41.5},
-        {20, 20, 1, lookRaptor, flyWalk, -1, 2, 60, 60, 40, 40}}},
-      {10, 3, 0, 0, "images/cavebackground1.png", "images/ground5000.png", "images/ground3.png", 6, 3, 1, 1, 1,
-       {54.5, 263}, {1700.5, 246.5}, -129, 1393.5, -17, 286.5, levels::bodyDiamond,
-       {{1, 1, 1, lookFish, flyHover, -2, 30, 219.5, 219.5, 90.5, 90.5},
-        {2, 4, 0, lookFish, flyHover, -1, 1, 0, 0, 0, 0},
-        {5, 8, 0, lookFish, flyHover, 1, 1, 0, 0, 0, 0},
-        {9, 15, 0, lookFish, flyHover, -1, 1, 0, 0, 0, 0},
-        {16, 17, 0, lookFish, flyHover, 1, 1, 0, 0, 0, 0},
-        {18, 19, 0, lookFish, flyHover, -1, 1, 0, 0, 0, 0},
-        {20, 20, 0, lookRaptor, flyWalk, -1, 2, 0, 0, 0, 0}}},
+        {20, 20, 1, lookRaptor, flyWalk, -1, 2, 60, 60, 40, 40}},
+       std::nullopt, {}, {}, "images/ground3.png"},
+      {10, 3, 0, 0, "images/cavebackground1.png", "images/ground5000.png", 6, 3, 1, 1, 1,
+       {54.5, 263}, {1700.5, 246.5}, -129, 1393.5, -17, 286.5,
+       {{1, 1, 1, lookFish, flyHover, -2, 30, 219.5, 219.5, 90.5, 90.5, levels::bodyDiamond},
+        {2, 4, 0, lookFish, flyHover, -1, 1, 0, 0, 0, 0, levels::bodyDiamond},
+        {5, 8, 0, lookFish, flyHover, 1, 1, 0, 0, 0, 0, levels::bodyDiamond},
+        {9, 15, 0, lookFish, flyHover, -1, 1, 0, 0, 0, 0, levels::bodyDiamond},
+        {16, 17, 0, lookFish, flyHover, 1, 1, 0, 0, 0, 0, levels::bodyDiamond},
+        {18, 19, 0, lookFish, flyHover, -1, 1, 0, 0, 0, 0, levels::bodyDiamond},
+        {20, 20, 0, lookRaptor, flyWalk, -1, 2, 0, 0, 0, 0, levels::bodyDiamond}},
+       std::nullopt, {}, {}, "images/ground3.png"},
   };
   return f;
 }
 
-TEST(LevelRecordsSixToTen, HoldTheFiguresOfTheirLevels) {
+TEST(World1Records, Levels6To10HoldTheirFigures) {
   for (const Figures& f : figures()) {
     SCOPED_TRACE("level " + std::to_string(f.level));
-    const LevelLayout* L = levels::levelRecord(f.level);
-    ASSERT_NE(L, nullptr);
-    EXPECT_EQ(L, levels::world1Record(f.level));
-
-    EXPECT_EQ(L->musictrack, f.musictrack);
-    EXPECT_EQ(L->energyBarOn, f.energyBarOn);
-    EXPECT_EQ(L->moveEverythingUpDown1, f.upDown);
-    EXPECT_EQ(L->backgroundImage, f.background);
-    EXPECT_EQ(L->groundtopFill, f.groundtopFill);
-    EXPECT_EQ(L->fillsClampToEdge, 0);
-
-    EXPECT_EQ(L->groundBlocks.size(), static_cast<size_t>(f.ground));
-    EXPECT_EQ(L->waterBlocks.size(), static_cast<size_t>(f.water));
-    EXPECT_EQ(L->platformPositions.size(), static_cast<size_t>(f.platforms));
-    EXPECT_EQ(meat(*L).size(), static_cast<size_t>(f.meat));
-    for (const GroundBlock& b : L->groundBlocks) {
-      EXPECT_EQ(b.groundFill, f.groundFill);
-      EXPECT_EQ(b.tiledFill, 1);
-      EXPECT_EQ(b.hiddenStrip, 0);
-      EXPECT_GT(b.width, 0);
-      EXPECT_GT(b.height, 0);
-    }
-    for (const WaterBlock& w : L->waterBlocks) {
-      EXPECT_GT(w.width, 0);
-      EXPECT_GT(w.height, 0);
-    }
-    ASSERT_LE(L->itemPositions.size(), 20u);
-    for (size_t k = 0; k < L->itemPositions.size(); ++k)
-      EXPECT_EQ(L->itemPositions[k].has_value(), k < static_cast<size_t>(f.meat)) << "meat slot " << k + 1;
-
-    EXPECT_TRUE(same(L->playerStart.x, f.start.x) && same(L->playerStart.y, f.start.y));
-    EXPECT_TRUE(same(L->cavePosition.x, f.cave.x) && same(L->cavePosition.y, f.cave.y));
-
-    const auto [left, right, high, low] = extent(*L);
-    EXPECT_DOUBLE_EQ(left, f.left);
-    EXPECT_DOUBLE_EQ(right, f.right);
-    EXPECT_DOUBLE_EQ(high, f.topHigh);
-    EXPECT_DOUBLE_EQ(low, f.topLow);
-
-    // The roster slot by slot; placed slots are 1 to n; each stated size
-    // range is met at both ends.
-    ASSERT_TRUE(L->enemySlots.has_value());
-    const auto& slots = *L->enemySlots;
-    ASSERT_EQ(slots.size(), 20u);
-    int placed = 0;
-    for (const Roster& r : f.roster) {
-      double wMin = 1e9, wMax = -1e9, hMin = 1e9, hMax = -1e9;
-      for (int k = r.first; k <= r.last; ++k) {
-        SCOPED_TRACE("slot " + std::to_string(k));
-        const EnemySlot& s = slots[k - 1];
-        EXPECT_EQ(s.placed, r.placed);
-        EXPECT_EQ(s.look, r.look);
-        EXPECT_EQ(s.fly, r.fly);
-        EXPECT_DOUBLE_EQ(s.way, r.way);
-        EXPECT_DOUBLE_EQ(s.health, r.health);
-        EXPECT_EQ(s.bodyKind, f.body);
-        if (s.placed == 1) {
-          EXPECT_EQ(k, ++placed) << "placed slots must come first";
-          wMin = std::min(wMin, s.width), wMax = std::max(wMax, s.width);
-          hMin = std::min(hMin, s.height), hMax = std::max(hMax, s.height);
-        }
-      }
-      if (r.placed == 1) {
-        SCOPED_TRACE("slots " + std::to_string(r.first) + " to " + std::to_string(r.last));
-        EXPECT_DOUBLE_EQ(wMin, r.wMin);
-        EXPECT_DOUBLE_EQ(wMax, r.wMax);
-        EXPECT_DOUBLE_EQ(hMin, r.hMin);
-        EXPECT_DOUBLE_EQ(hMax, r.hMax);
-      }
-    }
-    EXPECT_EQ(placed, f.placed);
-    EXPECT_EQ(f.roster.back().last, 20);
+    expectFigures(f);
   }
 }
 
 // Level 10 is given object by object.
-TEST(LevelRecordsSixToTen, LevelTenIsGivenObjectByObject) {
+TEST(World1Records, LevelTenIsGivenObjectByObject) {
   const LevelLayout& L = record(10);
   struct B {
     double w, h, x, y;
@@ -244,7 +156,7 @@ TEST(LevelRecordsSixToTen, LevelTenIsGivenObjectByObject) {
 }
 
 // The shape each level's paragraph describes.
-TEST(LevelRecordsSixToTen, EachLevelHasTheShapeItIsBuiltAround) {
+TEST(World1Records, EachLevelHasTheShapeItIsBuiltAround) {
   {  // Level 6: a shaft between two walls, twelve platforms zigzagging up it.
     SCOPED_TRACE("level 6");
     const LevelLayout& L = record(6);
@@ -540,7 +452,7 @@ TEST(LevelRecordsSixToTen, EachLevelHasTheShapeItIsBuiltAround) {
 // block and of the platforms, inside the level. Stated exceptions: slot 2 of
 // level 8 falls through the first pool; slots 14 and 15 of level 7 start a
 // little into their block, where the level puts them.
-TEST(LevelRecordsSixToTen, WalkersStandAndOthersAreClearOfTheGround) {
+TEST(World1Records, WalkersStandAndOthersAreClearOfTheGround) {
   for (int n = 6; n <= 9; ++n) {
     SCOPED_TRACE("level " + std::to_string(n));
     const LevelLayout& L = record(n);
@@ -696,7 +608,7 @@ void clearEnemies(core::Game& g) {
 bool eaten(core::Game& g, int slot) { return !g.scene.visible(g.items[slot - 1]); }
 
 // Level 6 climbed platform by platform, with the energy bar on, to the cave.
-TEST(LevelPlaySixToTen, LevelSixIsClimbedToTheCave) {
+TEST(World1Play, LevelSixIsClimbedToTheCave) {
   const LevelLayout& L = record(6);
   core::Harness h(keyMode());
   h.enterLevel(6);
@@ -718,7 +630,7 @@ TEST(LevelPlaySixToTen, LevelSixIsClimbedToTheCave) {
 
 // Each meat piece of level 6 falls to a jump from the near half of the
 // platform it hangs beside.
-TEST(LevelPlaySixToTen, LevelSixMeatIsEatenFromItsPlatform) {
+TEST(World1Play, LevelSixMeatIsEatenFromItsPlatform) {
   const LevelLayout& L = record(6);
   const std::vector<Point> m = meat(L);
   for (size_t k = 0; k < m.size(); ++k) {
@@ -744,7 +656,7 @@ TEST(LevelPlaySixToTen, LevelSixMeatIsEatenFromItsPlatform) {
 }
 
 // Level 7 runs down to the cave with the right key held, hungry as it is.
-TEST(LevelPlaySixToTen, LevelSevenRunsDownToTheCave) {
+TEST(World1Play, LevelSevenRunsDownToTheCave) {
   core::Harness h(keyMode());
   h.enterLevel(7);
   clearEnemies(h.game());
@@ -758,7 +670,7 @@ TEST(LevelPlaySixToTen, LevelSevenRunsDownToTheCave) {
 // Level 8 hopped across from the start to the cave: the first pool with its
 // meat on the way, the pillar and the ledge, the stepping stones, the dry
 // gaps. Hunger is held off here; the food is checked on its own below.
-TEST(LevelPlaySixToTen, LevelEightIsCrossedToTheCave) {
+TEST(World1Play, LevelEightIsCrossedToTheCave) {
   const LevelLayout& L = record(8);
   core::Harness h(keyMode());
   h.enterLevel(8);
@@ -790,7 +702,7 @@ TEST(LevelPlaySixToTen, LevelEightIsCrossedToTheCave) {
 // (but not up the first pool's far side, 64.5 above its surface: he swims
 // back to the start block); meat 2 is fetched from under the surface and he
 // gets back onto the ledge.
-TEST(LevelPlaySixToTen, LevelEightPoolsCanBeSwumOutOf) {
+TEST(World1Play, LevelEightPoolsCanBeSwumOutOf) {
   const LevelLayout& L = record(8);
   struct Out {
     const char* what;
@@ -839,7 +751,7 @@ TEST(LevelPlaySixToTen, LevelEightPoolsCanBeSwumOutOf) {
 // Level 9 swum through its one passage, from the start ledge down the left
 // side, to and fro between the shelves, along the bottom, up the right side
 // and out onto the cave's ledge (10.5 above the water), to the cave.
-TEST(LevelPlaySixToTen, LevelNineIsSwumThroughToTheCave) {
+TEST(World1Play, LevelNineIsSwumThroughToTheCave) {
   const LevelLayout& L = record(9);
   core::Harness h(keyMode());
   h.enterLevel(9);
@@ -859,7 +771,7 @@ TEST(LevelPlaySixToTen, LevelNineIsSwumThroughToTheCave) {
 // The passage is the only way: the hero who walks off the start ledge drops
 // through the small pool into the main water, and the first shelf's top is
 // closed to him by the thin wall beside the pool.
-TEST(LevelPlaySixToTen, LevelNineStartsDownThroughTheSmallPool) {
+TEST(World1Play, LevelNineStartsDownThroughTheSmallPool) {
   const LevelLayout& L = record(9);
   core::Harness h(keyMode());
   h.enterLevel(9);
@@ -882,7 +794,7 @@ TEST(LevelPlaySixToTen, LevelNineStartsDownThroughTheSmallPool) {
 // the hanging column and into the boss's tank. The boss floats outside the
 // band until the scroll brings it in, then patrols at 2 a frame; once dead it
 // sinks and the stage completes on the frame it passes y 800.
-TEST(LevelPlaySixToTen, LevelTenLeadsIntoTheTankAndEndsWithTheBoss) {
+TEST(World1Play, LevelTenLeadsIntoTheTankAndEndsWithTheBoss) {
   const LevelLayout& L = record(10);
   core::Harness h(keyMode());
   h.enterLevel(10);
@@ -927,7 +839,7 @@ TEST(LevelPlaySixToTen, LevelTenLeadsIntoTheTankAndEndsWithTheBoss) {
 // of a jump from the ground or a platform below it (the one under water in
 // level 8 and the one on the jump over the first pool are fetched in the
 // game above).
-TEST(LevelPlaySixToTen, FoodLastsTheWay) {
+TEST(World1Records, FoodLastsTheWay) {
   for (int n : {7, 8}) {
     SCOPED_TRACE("level " + std::to_string(n));
     const LevelLayout& L = record(n);
@@ -957,82 +869,22 @@ TEST(LevelPlaySixToTen, FoodLastsTheWay) {
 }
 
 // Each level started in the real game: after its first frame every placed
-// object stands where its record puts it, moved by the first scroll. A
-// picture of that frame goes to build/.
-TEST(LevelPlaySixToTen, FirstFrameOfEachLevelPlacesTheRecord) {
+// object stands where its record puts it, moved by the first scroll. Placed
+// enemies are near their place after one step.
+TEST(World1Play, FirstFrameOfLevels6To10PlacesTheRecord) {
   for (int n = 6; n <= 10; ++n) {
     SCOPED_TRACE("level " + std::to_string(n));
-    const LevelLayout& L = record(n);
-    core::HarnessOptions opts;
-    opts.store = {{"a", 31.0}};
-    core::Harness h(opts);
-    // As Harness::enterLevel, but the first frame of play is drawn.
-    h.frames(1);
-    h->removeLevelScreen();
-    h->clearscreenmain();
-    h->gamestate = core::statePlaying;
-    h->levelloaded = 0;
-    h->currentlevel = n;
-    h.frames(1, true);
-    ASSERT_EQ(h->levelloaded, 1);
-    h.screenshot(std::string(GRUMBLETUSK_SOURCE_DIR) + "/build/level" + std::to_string(n) + "_start.png");
-    core::Game& g = h.game();
-    plat::Scene& sc = g.scene;
-    EXPECT_EQ(g.moveEverythingUpDown1, L.moveEverythingUpDown1);
-    EXPECT_EQ(g.musictrack, L.musictrack);
-    EXPECT_EQ(g.energyBar.on, L.energyBarOn);
-
-    // The first frame scrolled the hero to x 200 (and into y 140..190 where the level scrolls up and down).
-    const double dx = sc.x(g.ground[0]) - L.groundBlocks[0].x, dy = sc.y(g.ground[0]) - L.groundBlocks[0].y;
-    EXPECT_DOUBLE_EQ(dx, 200 - L.playerStart.x);
-    if (L.moveEverythingUpDown1 == 1) {
-      EXPECT_NEAR(dy, std::clamp(L.playerStart.y, 140.0, 190.0) - L.playerStart.y, 1e-9);
-    } else {
-      EXPECT_EQ(dy, 0);
-    }
-    for (size_t k = 0; k < core::Game::kGround; ++k) {
-      SCOPED_TRACE("ground " + std::to_string(k + 1));
-      if (k < L.groundBlocks.size()) {
-        const GroundBlock& b = L.groundBlocks[k];
-        EXPECT_DOUBLE_EQ(sc.x(g.ground[k]), b.x + dx);
-        EXPECT_DOUBLE_EQ(sc.y(g.ground[k]), b.y + dy);
-        EXPECT_DOUBLE_EQ(sc.width(g.ground[k]), b.width);
-        EXPECT_DOUBLE_EQ(sc.height(g.ground[k]), b.height);
-        EXPECT_TRUE(g.physics.hasBody(g.ground[k]));
-      } else {
-        EXPECT_EQ(sc.width(g.ground[k]), 0);
-        EXPECT_FALSE(g.physics.hasBody(g.ground[k]));
-      }
-    }
-    expectPlacedAfterScroll(g, L, dx, dy);
-
-    // Enemies: the record's fields and a body each (the diamond of slot 1 in
-    // level 10); placed ones near their place after one step, mirrored when
-    // their way is positive; the rest far below, and alive: no death sounds.
+    FirstFrame f(n);
+    ASSERT_NO_FATAL_FAILURE(expectFirstFrame(f));
+    const plat::Scene& sc = f.g.scene;
     for (size_t k = 0; k < core::Game::kEnemies; ++k) {
+      const EnemySlot& s = (*f.L.enemySlots)[k];
+      if (s.placed != 1) continue;
       SCOPED_TRACE("slot " + std::to_string(k + 1));
-      const EnemySlot& s = (*L.enemySlots)[k];
-      const core::Enemy& e = g.enemies[k];
-      EXPECT_DOUBLE_EQ(e.look, s.look);
-      EXPECT_DOUBLE_EQ(e.fly, s.fly);
-      EXPECT_DOUBLE_EQ(e.health, s.health);
-      EXPECT_EQ(sc.xScale(e.sprite), s.way > 0 ? -1 : 1);
-      ASSERT_TRUE(g.physics.hasBody(e.sprite));
-      if (s.bodyKind == levels::bodyDiamond) {
-        EXPECT_NEAR(g.physics.mass(e.sprite), 219.5 * 90.5 / 2 / 900, 1e-3);
-      } else {
-        EXPECT_NEAR(g.physics.mass(e.sprite), sc.width(e.sprite) * sc.height(e.sprite) / 900, 1e-3);
-      }
-      if (s.placed == 1) {
-        EXPECT_NEAR(sc.x(e.sprite), s.x + dx, std::fabs(s.way) + 0.5);
-        EXPECT_NEAR(sc.y(e.sprite), s.y + dy, n == 8 && k == 1 ? 10 : 4);
-        EXPECT_DOUBLE_EQ(sc.width(e.sprite), s.width);
-        EXPECT_DOUBLE_EQ(sc.height(e.sprite), s.height);
-      } else {
-        EXPECT_GT(sc.y(e.sprite), 1500);
-      }
+      const plat::ObjId e = f.g.enemies[k].sprite;
+      EXPECT_NEAR(sc.x(e), s.x + f.dx, std::fabs(s.way) + 0.5);
+      EXPECT_NEAR(sc.y(e), s.y + f.dy, n == 8 && k == 1 ? 10 : 4);
     }
-    for (const std::string& snd : h.soundsLastFrame()) EXPECT_NE(snd, "dieSound") << "a death at the start";
   }
 }
 

@@ -45,55 +45,44 @@ constexpr double kPlatW = 46, kPlatH = 13;
 
 // ---- The figures each level is built to ----
 
-struct Roster {
-  int first, last;  // slots, 1-based
-  int placed;
-  int look, fly;
-  double way, health;             // level 13's raptors: way 1 in odd slots, -1 in even (way 0 here)
-  double wMin, wMax, hMin, hMax;  // sizes of the placed slots
-};
-
-struct Figures {
-  int level;
-  int musictrack, upDown;
-  std::string background, groundtopFill;
-  int ground, water, platforms, meat, placed;
-  Point start, cave;
-  double left, right, topHigh, topLow;
-  int caveBlock;
-  std::vector<Roster> roster;
-};
-
 const std::vector<Figures>& figures() {
   using namespace core;
   static const std::vector<Figures> f = {
-      {11, 1, 1, "images/mountains1.png", "images/ground3000.png", 10, 0, 3, 7, 12, {91.5, 207}, {4302, -514.5},
-       -99, 4340.5, -477.5, 235, 10,
+      {11, 1, 1, 1, "images/mountains1.png", "images/ground3000.png", 10, 0, 3, 7, 12, {91.5, 207}, {4302, -514.5},
+       -99, 4340.5, -477.5, 235,
        {{1, 12, 1, lookRaptor, flyWalk, -1, 1, 70, 70, 51, 51},
         {13, 19, 0, lookRaptor, flyWalk, -1, 1, 0, 0, 0, 0},
         {20, 20, 0, lookRaptor, flyWalk, -1, 2, 0, 0, 0, 0}}},
-      {12, 1, 0, "images/rockies1.png", "images/ground3000.png", 20, 1, 8, 9, 16, {69, 218.5}, {5651, 114},
-       -163.5, 5695, -2.5, 310, 20,
+      {12, 1, 1, 0, "images/rockies1.png", "images/ground3000.png", 20, 1, 8, 9, 16, {69, 218.5}, {5651, 114},
+       -163.5, 5695, -2.5, 310,
        {{1, 1, 1, lookFish, flyHover, -1, 1, 49, 49, 22.5, 22.5},
         {2, 5, 1, lookRaptor, flyWalk, -1, 1, 50, 50, 40, 40},
         {6, 11, 1, lookPterodactyl, flyHover, -1, 1, 28, 44, 26, 32},
         {12, 16, 1, lookRaptor, flyWalk, -1, 1, 50, 50, 40, 40},
         {17, 19, 0, lookRaptor, flyWalk, -1, 1, 0, 0, 0, 0},
         {20, 20, 0, lookRaptor, flyWalk, -1, 2, 0, 0, 0, 0}}},
-      {13, 1, 1, "images/mountain3.png", "images/ground4000.png", 16, 5, 6, 12, 16, {218, 212.5}, {795, -1965},
-       -274, 836.5, -1928.5, 234.5, 14,
-       {{1, 8, 1, lookRaptor, flyWalk, 0, 1, 50, 50, 40, 40},
+      {13, 1, 1, 1, "images/mountain3.png", "images/ground4000.png", 16, 5, 6, 12, 16, {218, 212.5}, {795, -1965},
+       -274, 836.5, -1928.5, 234.5,
+       {{1, 1, 1, lookRaptor, flyWalk, 1, 1, 50, 50, 40, 40},
+        {2, 2, 1, lookRaptor, flyWalk, -1, 1, 50, 50, 40, 40},
+        {3, 3, 1, lookRaptor, flyWalk, 1, 1, 50, 50, 40, 40},
+        {4, 4, 1, lookRaptor, flyWalk, -1, 1, 50, 50, 40, 40},
+        {5, 5, 1, lookRaptor, flyWalk, 1, 1, 50, 50, 40, 40},
+        {6, 6, 1, lookRaptor, flyWalk, -1, 1, 50, 50, 40, 40},
+        {7, 7, 1, lookRaptor, flyWalk, 1, 1, 50, 50, 40, 40},
+        {8, 8, 1, lookRaptor, flyWalk, -1, 1, 50, 50, 40, 40},
         {9, 15, 1, lookPterodactyl, flyHover, 1, 1, 30.5, 42, 23, 32},
         {16, 16, 1, lookRaptor, flyWalk, -1, 1, 50, 50, 40, 40},
         {17, 19, 0, lookRaptor, flyWalk, -1, 1, 0, 0, 0, 0},
-        {20, 20, 0, lookRaptor, flyWalk, -1, 2, 0, 0, 0, 0}}},
-      {14, 1, 1, "images/rockies1.png", "images/ground4000.png", 7, 0, 0, 13, 17, {95, 215}, {1466.5, 4402.5},
-       -154, 1701, -5, 4438.5, 6,
+        {20, 20, 0, lookRaptor, flyWalk, -1, 2, 0, 0, 0, 0}},
+       std::nullopt, {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 14, 15, 16}},
+      {14, 1, 1, 1, "images/rockies1.png", "images/ground4000.png", 7, 0, 0, 13, 17, {95, 215}, {1466.5, 4402.5},
+       -154, 1701, -5, 4438.5,
        {{1, 17, 1, lookRaptor, flyWalk, -1, 1, 50, 50, 40, 40},
         {18, 19, 0, lookRaptor, flyWalk, -1, 1, 0, 0, 0, 0},
         {20, 20, 0, lookRaptor, flyWalk, -1, 2, 0, 0, 0, 0}}},
-      {15, 2, 0, "images/cavebackground1.png", "images/ground4000.png", 10, 5, 0, 11, 19, {97, 206},
-       {4789.5, 223.5}, -108, 4828.5, -4.5, 259, 8,
+      {15, 2, 1, 0, "images/cavebackground1.png", "images/ground4000.png", 10, 5, 0, 11, 19, {97, 206},
+       {4789.5, 223.5}, -108, 4828.5, -4.5, 259,
        {{1, 10, 1, lookFish, flyHover, -1, 1, 43.5, 55, 24, 30},
         {11, 16, 1, lookFish, flyWalk, -1, 1, 39, 54.5, 25.5, 31},
         {17, 19, 1, lookFish, flyHover, -1, 1, 47.5, 59, 25, 31},
@@ -102,43 +91,13 @@ const std::vector<Figures>& figures() {
   return f;
 }
 
-TEST(World2aRecords, HoldTheFiguresOfTheirLevels) {
+TEST(World2Records, Levels11To15HoldTheirFigures) {
+  const int caveBlock[] = {10, 20, 14, 6, 8};  // the block each level's cave stands on
   for (const Figures& f : figures()) {
     SCOPED_TRACE("level " + std::to_string(f.level));
+    expectFigures(f);
     const LevelLayout* L = levels::levelRecord(f.level);
     ASSERT_NE(L, nullptr);
-    EXPECT_EQ(L, levels::world2Record(f.level));
-
-    EXPECT_EQ(L->musictrack, f.musictrack);
-    EXPECT_EQ(L->energyBarOn, 1);
-    EXPECT_EQ(L->moveEverythingUpDown1, f.upDown);
-    EXPECT_EQ(L->backgroundImage, f.background);
-    EXPECT_EQ(L->groundtopFill, f.groundtopFill);
-    EXPECT_EQ(L->fillsClampToEdge, 0);
-
-    EXPECT_EQ(L->groundBlocks.size(), static_cast<size_t>(f.ground));
-    EXPECT_EQ(L->waterBlocks.size(), static_cast<size_t>(f.water));
-    EXPECT_EQ(L->platformPositions.size(), static_cast<size_t>(f.platforms));
-    EXPECT_EQ(meat(*L).size(), static_cast<size_t>(f.meat));
-    ASSERT_LE(L->itemPositions.size(), 20u);
-    for (const GroundBlock& b : L->groundBlocks) {
-      EXPECT_EQ(b.groundFill, "images/ground1000.png");
-      EXPECT_EQ(b.tiledFill, 1);
-      EXPECT_EQ(b.hiddenStrip, 0);
-      EXPECT_GT(b.width, 0);
-      EXPECT_GT(b.height, 0);
-    }
-    for (const WaterBlock& w : L->waterBlocks) EXPECT_TRUE(w.width > 0 && w.height > 0);
-
-    EXPECT_TRUE(same(L->playerStart.x, f.start.x) && same(L->playerStart.y, f.start.y));
-    EXPECT_TRUE(same(L->cavePosition.x, f.cave.x) && same(L->cavePosition.y, f.cave.y));
-
-    const auto [left, right, high, low] = extent(*L);
-    EXPECT_DOUBLE_EQ(left, f.left);
-    EXPECT_DOUBLE_EQ(right, f.right);
-    EXPECT_DOUBLE_EQ(high, f.topHigh);
-    EXPECT_DOUBLE_EQ(low, f.topLow);
-
     // Block 1 is the floor under the start, his feet within 8.5 of its top.
     const Box floor = blockBox(f.level, 1);
     EXPECT_TRUE(floor.left < f.start.x && f.start.x < floor.right);
@@ -153,55 +112,11 @@ TEST(World2aRecords, HoldTheFiguresOfTheirLevels) {
     EXPECT_LE(wall.height, 1103);
     EXPECT_LT(w.right, f.start.x - kHeroW / 2);
     // The cave stands on its block, lower edge 5.5 to 7.5 below the top.
-    const Box cb = blockBox(f.level, f.caveBlock);
+    const Box cb = blockBox(f.level, caveBlock[f.level - 11]);
     const double lower = f.cave.y + 42.5;
     EXPECT_GE(lower - cb.top, 5.5);
     EXPECT_LE(lower - cb.top, 7.5);
     EXPECT_TRUE(cb.left < f.cave.x && f.cave.x < cb.right);
-
-    // The roster, slot by slot; placed slots are 1 to n without a gap.
-    ASSERT_TRUE(L->enemySlots.has_value());
-    const auto& slots = *L->enemySlots;
-    ASSERT_EQ(slots.size(), 20u);
-    int placed = 0;
-    for (const Roster& r : f.roster) {
-      for (int k = r.first; k <= r.last; ++k) {
-        SCOPED_TRACE("slot " + std::to_string(k));
-        const EnemySlot& s = slots[k - 1];
-        EXPECT_EQ(s.placed, r.placed);
-        EXPECT_EQ(s.look, r.look);
-        EXPECT_EQ(s.fly, r.fly);
-        EXPECT_DOUBLE_EQ(s.way, r.way != 0 ? r.way : (k % 2 == 1 ? 1 : -1));
-        EXPECT_DOUBLE_EQ(s.health, r.health);
-        EXPECT_EQ(s.bodyKind, levels::bodyDynamic);
-        if (s.placed == 1) {
-          EXPECT_EQ(k, ++placed) << "placed slots must come first";
-          EXPECT_GE(s.width, r.wMin);
-          EXPECT_LE(s.width, r.wMax);
-          EXPECT_GE(s.height, r.hMin);
-          EXPECT_LE(s.height, r.hMax);
-        }
-      }
-    }
-    EXPECT_EQ(placed, f.placed);
-    EXPECT_EQ(f.roster.back().last, 20);
-    // Size ranges stated as "from ... to" are met at both ends.
-    for (const Roster& r : f.roster) {
-      if (r.placed != 1 || (r.wMin == r.wMax && r.hMin == r.hMax)) continue;
-      const auto ws = minMax(r.first, r.last, [&](int k) { return slots[k - 1].width; });
-      const auto hs = minMax(r.first, r.last, [&](int k) { return slots[k - 1].height; });
-      EXPECT_DOUBLE_EQ(ws.first, r.wMin);
-      EXPECT_DOUBLE_EQ(ws.second, r.wMax);
-      EXPECT_DOUBLE_EQ(hs.first, r.hMin);
-      EXPECT_DOUBLE_EQ(hs.second, r.hMax);
-    }
-
-    // The used meat slots: 1 up to the count, but level 13 pairs its six spots.
-    for (size_t k = 0; k < 20; ++k) {
-      const bool used = k < L->itemPositions.size() && L->itemPositions[k].has_value();
-      const bool want = f.level == 13 ? (k < 9 || (k >= 13 && k < 16)) : k < static_cast<size_t>(f.meat);
-      EXPECT_EQ(used, want) << "meat slot " << k + 1;
-    }
   }
 }
 
@@ -209,7 +124,7 @@ TEST(World2aRecords, HoldTheFiguresOfTheirLevels) {
 // where the level says so, on a platform or above the ground it drops to;
 // a hoverer flies in the open or in water, over the ground below it. No
 // enemy and no meat starts inside a block.
-TEST(World2aRecords, EnemiesAndMeatStandWhereTheyShould) {
+TEST(World2Records, EnemiesAndMeatStandWhereTheyShould) {
   struct Dropper {
     int level, first, last;  // walkers placed in the air on purpose
   };
@@ -243,7 +158,7 @@ TEST(World2aRecords, EnemiesAndMeatStandWhereTheyShould) {
 
 // ---- What each level is built around ----
 
-TEST(World2aRecords, Level11IsAStaircase) {
+TEST(World2Records, Level11IsAStaircase) {
   const int n = 11;
   const LevelLayout& L = rec(n);
   const double tops[] = {167.5, 93, -121, -200, -256.5, -315, -391.5, -477.5};
@@ -302,7 +217,7 @@ TEST(World2aRecords, Level11IsAStaircase) {
   EXPECT_LT(m.back().x, L.cavePosition.x);
 }
 
-TEST(World2aRecords, Level12IsPillarsAndABridge) {
+TEST(World2Records, Level12IsPillarsAndABridge) {
   const int n = 12;
   const LevelLayout& L = rec(n);
   auto gap = [&](int a, int b) { return blockBox(n, b).left - blockBox(n, a).right; };
@@ -360,7 +275,7 @@ TEST(World2aRecords, Level12IsPillarsAndABridge) {
   }
 }
 
-TEST(World2aRecords, Level13IsAShaft) {
+TEST(World2Records, Level13IsAShaft) {
   const int n = 13;
   const LevelLayout& L = rec(n);
   const Box floor = blockBox(n, 1), left = blockBox(n, 2), right = blockBox(n, 3);
@@ -497,7 +412,7 @@ TEST(World2aRecords, Level13IsAShaft) {
   EXPECT_LT(std::fabs(slot(n, 16).x - L.cavePosition.x), 100);
 }
 
-TEST(World2aRecords, Level14IsADescent) {
+TEST(World2Records, Level14IsADescent) {
   const int n = 14;
   const LevelLayout& L = rec(n);
   const GroundBlock& b1 = L.groundBlocks[0];
@@ -550,7 +465,7 @@ TEST(World2aRecords, Level14IsADescent) {
   EXPECT_GT(893 - 25, b5.right) << "the crowd stands past the foot of the second shaft";
 }
 
-TEST(World2aRecords, Level15IsAFloodedPassage) {
+TEST(World2Records, Level15IsAFloodedPassage) {
   const int n = 15;
   const LevelLayout& L = rec(n);
   const Box b1 = blockBox(n, 1), step = blockBox(n, 3), b4 = blockBox(n, 4), b5 = blockBox(n, 5);
@@ -641,7 +556,7 @@ Surf surf(const LevelLayout& L, Ref r) {
 // played in the game below). A hop up is at most 90 (to a platform: its
 // centre line, where it starts to bear him) across at most 200; a drop may
 // be of any height.
-TEST(World2aRecords, RoutesOnLandAreWithinAJump) {
+TEST(World2Records, RoutesOnLandAreWithinAJump) {
   struct Route {
     int level;
     std::vector<Ref> hops;
@@ -685,7 +600,7 @@ TEST(World2aRecords, RoutesOnLandAreWithinAJump) {
 // Every piece of meat can be reached: from ground or a platform below it
 // (walking or jumping), or by swimming to it; level 14's shaft meat is
 // reached by falling and is played in the game below.
-TEST(World2aRecords, MeatIsInReachAndFoodLasts) {
+TEST(World2Records, MeatIsInReachAndFoodLasts) {
   for (int n = 11; n <= 15; ++n) {
     SCOPED_TRACE("level " + std::to_string(n));
     const LevelLayout& L = rec(n);
@@ -819,7 +734,7 @@ struct Play {
 
 // The climbs of levels 11, 12, 13 and 15, hop by hop from a standstill at
 // the edge or in the opening beside the shelf above.
-TEST(World2aPlay, ClimbsAndHopsAreJumpedInTheGame) {
+TEST(World2Play, ClimbsAndHopsAreJumpedInTheGame) {
   struct Hop {
     double standX;  // where he stands before the jump (-1: where the last hop left him)
     int dir;
@@ -874,7 +789,7 @@ TEST(World2aPlay, ClimbsAndHopsAreJumpedInTheGame) {
 // up it, over the link, up the tall column (1208, by strokes), through the
 // pool onto the tower and to the cave. On the way he leaves the column for
 // platform 5, eats the pair there and swims on.
-TEST(World2aPlay, Level13IsSwumToTheCave) {
+TEST(World2Play, Level13IsSwumToTheCave) {
   Play p(13);
   p.put(119, -404);
   p.walkTo(369);
@@ -902,7 +817,7 @@ TEST(World2aPlay, Level13IsSwumToTheCave) {
 // Level 13's meat lies in pairs: one touch eats both in the same scan, the
 // bar gains six steps at once and the eating sound plays twice; a restart
 // shows all twelve again.
-TEST(World2aPlay, Level13PairsAreEatenTogether) {
+TEST(World2Play, Level13PairsAreEatenTogether) {
   Play p(13, false, false);
   const double before = p.g().energyBar.health;
   p.put(300, -27);  // on shelf 6, short of the spot beside the ledge
@@ -930,7 +845,7 @@ TEST(World2aPlay, Level13PairsAreEatenTogether) {
 // first line of meat onto the ledge, eating all five; stepping off the
 // ledge along the second line he eats all seven on the way to the floor.
 // The vertical scrolling holds him on the screen the whole way down.
-TEST(World2aPlay, Level14IsFallenEatingTheMeat) {
+TEST(World2Play, Level14IsFallenEatingTheMeat) {
   Play p(14, false, false);
   const std::vector<Point> m = meat(p.L);
   auto fall = [&](double x, double fromTop, double landTop, int first, int last) {
@@ -954,7 +869,7 @@ TEST(World2aPlay, Level14IsFallenEatingTheMeat) {
 
 // Level 14's hall: advancing along the floor and throwing whenever the
 // nearest raptor is closer than 150, he beats all sixteen and reaches the cave.
-TEST(World2aPlay, Level14HallIsFoughtThrough) {
+TEST(World2Play, Level14HallIsFoughtThrough) {
   Play p(14, true);
   p.g().scene.setPosition(p.g().enemies[0].sprite, -2599, 9000);  // the start floor's raptor
   p.put(600, 4419);
@@ -980,7 +895,7 @@ TEST(World2aPlay, Level14HallIsFoughtThrough) {
 // Level 15: into the pool from the step, along its floor under block 4 into
 // the passage; at the far end up the shaft of water onto the step and on
 // to the cave. Level 12: from the floor of the pool out onto block 4.
-TEST(World2aPlay, PoolsAndShaftsAreSwumOutOf) {
+TEST(World2Play, PoolsAndShaftsAreSwumOutOf) {
   {
     Play p(15);
     p.put(700, 124);
@@ -1022,7 +937,7 @@ TEST(World2aPlay, PoolsAndShaftsAreSwumOutOf) {
 // What the enemies do in the first frames: level 11's raptor on platform 2
 // drops through it onto block 4; level 15's walking fish sink onto block 8
 // while the hovering ones keep their depth.
-TEST(World2aPlay, EnemiesSettleWhereTheLevelSays) {
+TEST(World2Play, EnemiesSettleWhereTheLevelSays) {
   {
     Play p(11, true);
     p.h.frames(60);
@@ -1049,64 +964,21 @@ TEST(World2aPlay, EnemiesSettleWhereTheLevelSays) {
 // Each level started in the real game: after its first frame every placed
 // object stands where its record puts it, moved by the scroll that brings
 // the hero to x 200 (and, in the levels that scroll vertically, to y 190).
-// A picture of that frame goes to build/.
-TEST(World2aPlay, FirstFrameOfEachLevelPlacesTheRecord) {
+// Enemies have had one step: a walker in the window stepped by its way,
+// bodies moved towards their rest; hoverers hold their height.
+TEST(World2Play, FirstFrameOfLevels11To15PlacesTheRecord) {
   for (int n = 11; n <= 15; ++n) {
     SCOPED_TRACE("level " + std::to_string(n));
-    const LevelLayout& L = rec(n);
-    core::HarnessOptions opts;
-    opts.store = {{"a", 31.0}};
-    core::Harness h(opts);
-    h.frames(1);
-    h->removeLevelScreen();
-    h->clearscreenmain();
-    h->gamestate = core::statePlaying;
-    h->levelloaded = 0;
-    h->currentlevel = n;
-    h.frames(1, true);
-    h.screenshot(std::string(GRUMBLETUSK_SOURCE_DIR) + "/build/level" + std::to_string(n) + "_start.png");
-    ASSERT_EQ(h->levelloaded, 1);
-    core::Game& g = h.game();
-    plat::Scene& sc = g.scene;
-
-    const double dx = L.playerStart.x < 200 ? 200 - L.playerStart.x : L.playerStart.x > 240 ? 240 - L.playerStart.x : 0;
-    const double dy = L.moveEverythingUpDown1 == 1 && L.playerStart.y > 190 ? 190 - L.playerStart.y : 0;
-    EXPECT_NEAR(sc.x(g.player1.sprite), L.playerStart.x + dx, 1.5);
-    for (size_t k = 0; k < core::Game::kGround; ++k) {
-      SCOPED_TRACE("ground " + std::to_string(k + 1));
-      if (k < L.groundBlocks.size()) {
-        const GroundBlock& b = L.groundBlocks[k];
-        EXPECT_DOUBLE_EQ(sc.x(g.ground[k]), b.x + dx);
-        EXPECT_DOUBLE_EQ(sc.y(g.ground[k]), b.y + dy);
-        EXPECT_DOUBLE_EQ(sc.width(g.ground[k]), b.width);
-        EXPECT_DOUBLE_EQ(sc.height(g.ground[k]), b.height);
-        EXPECT_TRUE(g.physics.hasBody(g.ground[k]));
-      } else {
-        EXPECT_EQ(sc.width(g.ground[k]), 0);
-        EXPECT_FALSE(g.physics.hasBody(g.ground[k]));
-      }
-    }
-    expectPlacedAfterScroll(g, L, dx, dy);
-    // Enemies have had one step: a walker in the window stepped by its way,
-    // bodies moved towards their rest; hoverers hold their height.
+    FirstFrame f(n);
+    ASSERT_NO_FATAL_FAILURE(expectFirstFrame(f));
+    const plat::Scene& sc = f.g.scene;
     for (size_t k = 0; k < core::Game::kEnemies; ++k) {
+      const EnemySlot& s = (*f.L.enemySlots)[k];
+      if (s.placed != 1) continue;
       SCOPED_TRACE("slot " + std::to_string(k + 1));
-      const EnemySlot& s = (*L.enemySlots)[k];
-      const core::Enemy& e = g.enemies[k];
-      EXPECT_DOUBLE_EQ(e.look, s.look);
-      EXPECT_DOUBLE_EQ(e.fly, s.fly);
-      EXPECT_DOUBLE_EQ(e.health, s.health);
-      EXPECT_DOUBLE_EQ(e.way, s.way);
-      EXPECT_EQ(sc.xScale(e.sprite) < 0, s.way > 0) << "mirrored exactly when way is positive";
-      EXPECT_TRUE(g.physics.hasBody(e.sprite));
-      if (s.placed == 1) {
-        EXPECT_NEAR(sc.x(e.sprite), s.x + dx, std::fabs(s.way) + 0.5);
-        EXPECT_NEAR(sc.y(e.sprite), s.y + dy, 1);
-        EXPECT_DOUBLE_EQ(sc.width(e.sprite), s.width);
-        EXPECT_DOUBLE_EQ(sc.height(e.sprite), s.height);
-      } else {
-        EXPECT_GT(sc.y(e.sprite), 1500);
-      }
+      const ObjId e = f.g.enemies[k].sprite;
+      EXPECT_NEAR(sc.x(e), s.x + f.dx, std::fabs(s.way) + 0.5);
+      EXPECT_NEAR(sc.y(e), s.y + f.dy, 1);
     }
   }
 }

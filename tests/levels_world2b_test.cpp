@@ -79,26 +79,6 @@ bool overlapsX(const Surf& a, double l, double r) { return a.left < r && a.right
 
 // ---- The figures each level is built to ----
 
-struct Roster {
-  int first, last;  // slots, 1-based
-  int placed;
-  int look, fly;
-  double way, health;
-  double wMin, wMax, hMin, hMax;  // sizes of the placed slots; both ends are used when they differ
-};
-
-struct Figures {
-  int level;
-  int musictrack, energyBarOn, upDown;
-  std::string background, groundtopFill;
-  int ground, water, platforms, meat, placed;
-  Point start, cave;
-  double left, right, topHigh, topLow;
-  std::vector<Roster> roster;
-  std::vector<double> gaps;  // the x stretches no ground block covers, left to right (17, 19: none)
-  int caveBlock;             // the block the cave stands on (0: level 20, on platforms 9 and 10)
-};
-
 const std::vector<Figures>& figures() {
   using namespace core;
   static const std::vector<Figures> f = {
@@ -110,8 +90,7 @@ const std::vector<Figures>& figures() {
         {14, 17, 1, lookRaptor, flyWalk, -1, 1, 50, 50, 40, 40},
         {18, 19, 0, lookRaptor, flyWalk, -1, 1, 0, 0, 0, 0},
         {20, 20, 0, lookRaptor, flyWalk, -1, 2, 0, 0, 0, 0}},
-       {71.5, 55, 129.5, 110.5, 1627, 64.5, 170},
-       11},
+       {71.5, 55, 129.5, 110.5, 1627, 64.5, 170}},
       {17, 2, 0, 1, "images/cavebackground1.png", "images/ground3000.png", 15, 1, 6, 0, 13, {84, 214.5},
        {2134.5, 184.5}, -153.5, 2289, -64, 747.5,
        {{1, 1, 1, lookBronto, flyWalk, -1, 1, 26, 26, 40, 40},
@@ -124,8 +103,7 @@ const std::vector<Figures>& figures() {
         {13, 13, 1, lookBronto, flyWalk, -1, 25, 248.5, 248.5, 226, 226},
         {14, 19, 0, lookRaptor, flyWalk, -1, 1, 0, 0, 0, 0},
         {20, 20, 0, lookRaptor, flyWalk, -1, 2, 0, 0, 0, 0}},
-       {},
-       13},
+       kNoGaps},
       {18, 1, 1, 0, "images/mountains1.png", "images/ground3000.png", 14, 2, 2, 7, 18, {69, 217}, {5857, 199},
        -152, 6814, -11, 239.5,
        {{1, 2, 1, lookRaptor, flyWalk, -1, 1, 50, 50, 40, 40},
@@ -138,15 +116,13 @@ const std::vector<Figures>& figures() {
         {14, 18, 1, lookRaptor, flyWalk, -1, 1, 50, 50, 40, 40},
         {19, 19, 0, lookRaptor, flyWalk, -1, 1, 0, 0, 0, 0},
         {20, 20, 0, lookRaptor, flyWalk, -1, 2, 0, 0, 0, 0}},
-       {107.5, 436.5, 385.5, 66, 120, 169, 95, 100, 85, 754},
-       13},
+       {107.5, 436.5, 385.5, 66, 120, 169, 95, 100, 85, 754}},
       {19, 2, 0, 1, "images/cavebackground1.png", "images/ground4000.png", 14, 1, 17, 0, 20, {49.5, 213},
        {2693.5, -402.5}, -173.5, 3143, -652, 263,
        {{1, 1, 1, lookRaptor, flyWalk, -1, 1, 20.5, 20.5, 24, 24},
         {2, 19, 1, lookRaptor, flyWalk, -1, 1, 50, 50, 40, 40},
         {20, 20, 1, lookRaptor, flyWalk, -1, 2, 50, 50, 40, 40}},
-       {},
-       12},
+       kNoGaps},
       {20, 1, 1, 0, "images/rockies1.png", "images/ground3000.png", 20, 0, 10, 12, 20, {64, 216.5}, {4023, 105},
        -194.5, 3451.5, -176, 316,
        {{1, 2, 1, lookTriceratops, flyWalk, -1, 1, 37, 63, 25.5, 38.5},
@@ -158,48 +134,19 @@ const std::vector<Figures>& figures() {
         {14, 15, 1, lookTriceratops, flyWalk, -1, 1, 37, 63, 25.5, 38.5},
         {16, 17, 1, lookTriceratops, flyWalk, 1, 1, 37, 63, 25.5, 38.5},
         {18, 20, 1, lookTriceratops, flyWalk, -1, 1, 37, 63, 25.5, 38.5}},
-       {105.5, 122, 130.5},
-       0},
+       {105.5, 122, 130.5}, {}, {1, 2, 3, 4, 5, 6, 7, 13, 14, 15, 16, 17}},
   };
   return f;
 }
 
-TEST(World2bRecords, HoldTheFiguresOfTheirLevels) {
+TEST(World2Records, Levels16To20HoldTheirFigures) {
+  // The block each level's cave stands on (0: level 20, on platforms 9 and 10).
+  const int caveBlock[] = {11, 13, 13, 12, 0};
   for (const Figures& f : figures()) {
     SCOPED_TRACE("level " + std::to_string(f.level));
+    expectFigures(f);
     const LevelLayout* L = levels::levelRecord(f.level);
-    ASSERT_NE(L, nullptr);
-    EXPECT_EQ(L, levels::world2Record(f.level));
-
-    EXPECT_EQ(L->musictrack, f.musictrack);
-    EXPECT_EQ(L->energyBarOn, f.energyBarOn);
-    EXPECT_EQ(L->moveEverythingUpDown1, f.upDown);
-    EXPECT_EQ(L->backgroundImage, f.background);
-    EXPECT_EQ(L->groundtopFill, f.groundtopFill);
-    EXPECT_EQ(L->fillsClampToEdge, 0);
-
-    EXPECT_EQ(L->groundBlocks.size(), static_cast<size_t>(f.ground));
-    EXPECT_EQ(L->waterBlocks.size(), static_cast<size_t>(f.water));
-    EXPECT_EQ(L->platformPositions.size(), static_cast<size_t>(f.platforms));
-    EXPECT_EQ(meat(*L).size(), static_cast<size_t>(f.meat));
-    EXPECT_LE(L->itemPositions.size(), 20u);
-    for (const GroundBlock& b : L->groundBlocks) {
-      EXPECT_EQ(b.groundFill, "images/ground1000.png");
-      EXPECT_EQ(b.tiledFill, 1);
-      EXPECT_EQ(b.hiddenStrip, 0);
-      EXPECT_GT(b.width, 0);
-      EXPECT_GT(b.height, 0);
-    }
-    for (const WaterBlock& w : L->waterBlocks) EXPECT_TRUE(w.width > 0 && w.height > 0);
-
-    EXPECT_TRUE(same(L->playerStart.x, f.start.x) && same(L->playerStart.y, f.start.y));
-    EXPECT_TRUE(same(L->cavePosition.x, f.cave.x) && same(L->cavePosition.y, f.cave.y));
-
-    const auto [left, right, high, low] = extent(*L);
-    EXPECT_DOUBLE_EQ(left, f.left);
-    EXPECT_DOUBLE_EQ(right, f.right);
-    EXPECT_DOUBLE_EQ(high, f.topHigh);
-    EXPECT_DOUBLE_EQ(low, f.topLow);
+    ASSERT_TRUE(L && L->enemySlots);
 
     // Block 1 carries the start (feet within 3 of its top); block 2 is the
     // wall at the left edge of the screen.
@@ -215,8 +162,8 @@ TEST(World2bRecords, HoldTheFiguresOfTheirLevels) {
 
     // The cave stands on its block (or on platforms 9 and 10), its lower edge 6 to 10.5 under their top.
     std::vector<Surf> under;
-    if (f.caveBlock > 0) {
-      under.push_back(surf(*L, {blk, f.caveBlock}));
+    if (caveBlock[f.level - 16] > 0) {
+      under.push_back(surf(*L, {blk, caveBlock[f.level - 16]}));
     } else {
       under.push_back(surf(*L, {plt, 9}));
       under.push_back(surf(*L, {plt, 10}));
@@ -229,46 +176,6 @@ TEST(World2bRecords, HoldTheFiguresOfTheirLevels) {
     }
     EXPECT_TRUE(under.front().left <= f.cave.x && f.cave.x <= under.back().right);
 
-    // The roster, slot by slot; placed slots are 1 to n without a gap.
-    ASSERT_TRUE(L->enemySlots.has_value());
-    const auto& slots = *L->enemySlots;
-    ASSERT_EQ(slots.size(), 20u);
-    int placed = 0;
-    for (const Roster& r : f.roster) {
-      double wLo = 1e9, wHi = -1e9, hLo = 1e9, hHi = -1e9;
-      for (int k = r.first; k <= r.last; ++k) {
-        SCOPED_TRACE("slot " + std::to_string(k));
-        const EnemySlot& s = slots[k - 1];
-        EXPECT_EQ(s.placed, r.placed);
-        EXPECT_EQ(s.look, r.look);
-        EXPECT_EQ(s.fly, r.fly);
-        EXPECT_DOUBLE_EQ(s.way, r.way);
-        EXPECT_DOUBLE_EQ(s.health, r.health);
-        EXPECT_EQ(s.bodyKind, levels::bodyDynamic);
-        if (s.placed == 1) {
-          EXPECT_EQ(k, ++placed) << "placed slots come first";
-          EXPECT_GE(s.width, r.wMin);
-          EXPECT_LE(s.width, r.wMax);
-          EXPECT_GE(s.height, r.hMin);
-          EXPECT_LE(s.height, r.hMax);
-          wLo = std::min(wLo, s.width), wHi = std::max(wHi, s.width);
-          hLo = std::min(hLo, s.height), hHi = std::max(hHi, s.height);
-        }
-      }
-      if (r.placed == 1 && r.last > r.first && f.level != 20) {  // level 20's range spans its whole roster
-        EXPECT_DOUBLE_EQ(wLo, r.wMin) << "slots " << r.first << " to " << r.last;
-        EXPECT_DOUBLE_EQ(wHi, r.wMax) << "slots " << r.first << " to " << r.last;
-        EXPECT_DOUBLE_EQ(hLo, r.hMin) << "slots " << r.first << " to " << r.last;
-        EXPECT_DOUBLE_EQ(hHi, r.hMax) << "slots " << r.first << " to " << r.last;
-      }
-    }
-    EXPECT_EQ(placed, f.placed);
-    EXPECT_EQ(f.roster.back().last, 20);
-
-    const std::vector<double> gaps = gapWidths(*L);
-    ASSERT_EQ(gaps.size(), f.gaps.size());
-    for (size_t k = 0; k < gaps.size(); ++k) EXPECT_DOUBLE_EQ(gaps[k], f.gaps[k]) << "gap " << k + 1;
-
     // Nothing of the level lies inside a ground block: meat, platforms, enemies.
     for (const Box& b : boxes(*L)) {
       for (const Point& m : meat(*L))
@@ -277,7 +184,7 @@ TEST(World2bRecords, HoldTheFiguresOfTheirLevels) {
       for (const Point& p : L->platformPositions)
         EXPECT_FALSE(p.x + 23 > b.left && p.x - 23 < b.right && p.y + 6.5 > b.top && p.y - 6.5 < b.bottom)
             << "platform at " << p.x << ", " << p.y;
-      for (const EnemySlot& s : slots) {
+      for (const EnemySlot& s : *L->enemySlots) {
         if (s.placed != 1) continue;
         const Box e = boxOf(s);
         EXPECT_FALSE(e.right > b.left + 0.5 && e.left < b.right - 0.5 && e.bottom > b.top + 0.5 && e.top < b.bottom - 0.5)
@@ -289,7 +196,7 @@ TEST(World2bRecords, HoldTheFiguresOfTheirLevels) {
 
 // Energy bar and meat: levels 17 and 19 have neither, level 20's pairs share
 // their spots exactly.
-TEST(World2bRecords, MeatSlotsAsEachLevelUsesThem) {
+TEST(World2Records, MeatSlotsAsEachLevelUsesThem) {
   for (int n : {17, 19}) {
     EXPECT_EQ(rec(n).energyBarOn, 0);
     EXPECT_TRUE(meat(rec(n)).empty()) << "level " << n;
@@ -337,7 +244,7 @@ const EnemySlot& slot(const LevelLayout& L, int k) { return (*L.enemySlots)[k - 
 const Point& platform(const LevelLayout& L, int k) { return L.platformPositions[k - 1]; }
 const Point& item(const LevelLayout& L, int k) { return *L.itemPositions[k - 1]; }
 
-TEST(World2bRecords, Level16TheLongBridge) {
+TEST(World2Records, Level16TheLongBridge) {
   const LevelLayout& L = rec(16);
   EXPECT_DOUBLE_EQ(L.cavePosition.x - L.playerStart.x, 7125);
   EXPECT_DOUBLE_EQ(topOf(L, 1), 234.5);
@@ -425,7 +332,7 @@ TEST(World2bRecords, Level16TheLongBridge) {
   }
 }
 
-TEST(World2bRecords, Level17ThePitOfTheBrontosaurs) {
+TEST(World2Records, Level17ThePitOfTheBrontosaurs) {
   const LevelLayout& L = rec(17);
   EXPECT_DOUBLE_EQ(L.cavePosition.x - L.playerStart.x, 2050.5);
   EXPECT_DOUBLE_EQ(L.playerStart.y - L.cavePosition.y, 30);
@@ -518,7 +425,7 @@ TEST(World2bRecords, Level17ThePitOfTheBrontosaurs) {
   }
 }
 
-TEST(World2bRecords, Level18TheLake) {
+TEST(World2Records, Level18TheLake) {
   const LevelLayout& L = rec(18);
   EXPECT_DOUBLE_EQ(L.cavePosition.x - L.playerStart.x, 5788);
   const Box b1 = blockBox(L, 1), step = blockBox(L, 3), b4 = blockBox(L, 4), b5 = blockBox(L, 5);
@@ -619,7 +526,7 @@ TEST(World2bRecords, Level18TheLake) {
   EXPECT_LT(giant.x + giant.width / 2, b4.right);
 }
 
-TEST(World2bRecords, Level19TheFloodedClimb) {
+TEST(World2Records, Level19TheFloodedClimb) {
   const LevelLayout& L = rec(19);
   EXPECT_DOUBLE_EQ(L.playerStart.y - L.cavePosition.y, 615.5);
   EXPECT_DOUBLE_EQ(L.cavePosition.x - L.playerStart.x, 2644);
@@ -699,7 +606,7 @@ TEST(World2bRecords, Level19TheFloodedClimb) {
   for (int s = 16; s <= 19; ++s) EXPECT_LT(slot(L, s).x, slot(L, 20).x) << "slot 20 the last before the cave";
 }
 
-TEST(World2bRecords, Level20TheTriceratopsRooms) {
+TEST(World2Records, Level20TheTriceratopsRooms) {
   const LevelLayout& L = rec(20);
   EXPECT_DOUBLE_EQ(L.cavePosition.x - L.playerStart.x, 3959);
   EXPECT_DOUBLE_EQ(L.playerStart.y - L.cavePosition.y, 111.5);
@@ -884,7 +791,7 @@ double ceilingOver(const LevelLayout& L, double l, double r, double top, std::ve
   return c;
 }
 
-TEST(World2bRecords, RoutesLeadFromTheStartToTheCave) {
+TEST(World2Records, RoutesLeadFromTheStartToTheCave) {
   for (const Route& rt : routes()) {
     const LevelLayout& L = rec(rt.level);
     SCOPED_TRACE("level " + std::to_string(rt.level) + " route from " + name(rt.way.front()));
@@ -960,7 +867,7 @@ TEST(World2bRecords, RoutesLeadFromTheStartToTheCave) {
 // within a jump, over a hop between two surfaces, or in water that is swum.
 // Walked at 60% of his speed over the whole width of every surface, the
 // hero reaches each meal, and the cave, before he starves.
-TEST(World2bRecords, MeatInReachAndEnoughFood) {
+TEST(World2Records, MeatInReachAndEnoughFood) {
   for (int n : {16, 18, 20}) {
     SCOPED_TRACE("level " + std::to_string(n));
     const LevelLayout& L = rec(n);
@@ -1127,7 +1034,7 @@ bool hopIn(Play& p, Ref from, Ref to, int dir, double runUp) {
   return p.standingOn(to) && p.g.player1.health > 0;
 }
 
-TEST(World2bInGame, HardestHopsCanBeJumped) {
+TEST(World2Play, HardestHopsCanBeJumped) {
   const Hop hops[] = {
       {16, {blk, 5}, {blk, 7}, 1, 150},    // up 48.5 onto the shelf over 110.5
       {16, {blk, 8}, {plt, 1}, 1},         // onto the bridge
@@ -1217,7 +1124,7 @@ bool goTo(Play& p, Ref from, Ref to, int frames, int dir) {
 
 // Walking off the ends of shelves and swimming, in the game: each leg starts
 // where the last one ended.
-TEST(World2bInGame, DropsAndSwimsAlongTheRoutes) {
+TEST(World2Play, DropsAndSwimsAlongTheRoutes) {
   struct Leg {
     Ref to;
     int dir;
@@ -1262,7 +1169,7 @@ TEST(World2bInGame, DropsAndSwimsAlongTheRoutes) {
 }
 
 // Level 20: under block 15 and out of the stack, in the game.
-TEST(World2bInGame, Level20PassageUnderBlock15) {
+TEST(World2Play, Level20PassageUnderBlock15) {
   Play p(20);
   const Surf floor = p.now({blk, 19}), tall = p.now({blk, 15});
   p.put(tall.left - 60, floor.top - kHeroH / 2 - 1);
@@ -1277,7 +1184,7 @@ TEST(World2bInGame, Level20PassageUnderBlock15) {
 
 // Level 17: the brontosaurs of platforms 3 to 5 stand there at the start and
 // drop to shelf 11 once the hero has gone down into the shaft.
-TEST(World2bInGame, Level17BrontosaursDropToShelf11) {
+TEST(World2Play, Level17BrontosaursDropToShelf11) {
   Play p(17, false);
   p.h.frames(20);
   for (auto [s, k] : {std::pair{9, 3}, {10, 4}, {11, 5}}) {
@@ -1299,7 +1206,7 @@ TEST(World2bInGame, Level17BrontosaursDropToShelf11) {
 
 // Level 19: the raptors put on platforms, and the two just above the
 // floor, come down in the flood at the start, onto the floor or block 8.
-TEST(World2bInGame, Level19RaptorsFallIntoTheFlood) {
+TEST(World2Play, Level19RaptorsFallIntoTheFlood) {
   Play p(19, false);
   p.h.frames(60);
   const Surf floor = p.now({blk, 7}), b8 = p.now({blk, 8}), water = p.now({wat, 1});
@@ -1315,7 +1222,7 @@ TEST(World2bInGame, Level19RaptorsFallIntoTheFlood) {
 
 // Level 20: one touch of a paired spot eats both pieces: 6 steps and two
 // eating sounds.
-TEST(World2bInGame, Level20PairedMeatEatenInOneTouch) {
+TEST(World2Play, Level20PairedMeatEatenInOneTouch) {
   for (int slot = 3; slot <= 7; ++slot) {
     SCOPED_TRACE("meat slot " + std::to_string(slot));
     Play p(20);
@@ -1333,7 +1240,7 @@ TEST(World2bInGame, Level20PairedMeatEatenInOneTouch) {
 }
 
 // Levels 17 and 19: no bar and no hunger; levels 16, 18 and 20 keep it on.
-TEST(World2bInGame, EnergyBarOnlyWhereTheLevelHasMeat) {
+TEST(World2Play, EnergyBarOnlyWhereTheLevelHasMeat) {
   for (int n = 16; n <= 20; ++n) {
     SCOPED_TRACE("level " + std::to_string(n));
     Play p(n);
@@ -1349,7 +1256,7 @@ TEST(World2bInGame, EnergyBarOnlyWhereTheLevelHasMeat) {
 
 // Level 18: the wasp starts facing right and drifts 0.01 a frame once it is
 // inside the active window; the giant walks left 0.1 a frame.
-TEST(World2bInGame, Level18WaspAndGiantDriftSlowly) {
+TEST(World2Play, Level18WaspAndGiantDriftSlowly) {
   Play p(18, false);
   const core::Enemy& wasp = p.g.enemies[12];
   const core::Enemy& giant = p.g.enemies[2];
@@ -1375,7 +1282,7 @@ TEST(World2bInGame, Level18WaspAndGiantDriftSlowly) {
 
 // Level 18: over the cave's mouth without ending the level, through the
 // second pool and onto block 14, where the last piece of meat lies.
-TEST(World2bInGame, Level18MeatBeyondTheCave) {
+TEST(World2Play, Level18MeatBeyondTheCave) {
   Play p(18);
   const Surf b13 = p.now({blk, 13});
   p.put(b13.right - 260, b13.top - kHeroH / 2 - 1);
@@ -1404,70 +1311,22 @@ TEST(World2bInGame, Level18MeatBeyondTheCave) {
 
 // Each level started in the real game: after its first frame every placed
 // object stands where its record puts it, moved by the scroll that brings
-// the hero to x 200 (and, in levels 17 and 19, to y 190). A picture of that
-// frame goes to build/.
-TEST(World2bInGame, FirstFrameOfEachLevelPlacesTheRecord) {
+// the hero to x 200 (and, in levels 17 and 19, to y 190). Walkers stand
+// where they were put (they start outside the active window, so none has
+// stepped yet), and hoverers hold their height.
+TEST(World2Play, FirstFrameOfLevels16To20PlacesTheRecord) {
   for (int n = 16; n <= 20; ++n) {
     SCOPED_TRACE("level " + std::to_string(n));
-    const LevelLayout& L = rec(n);
-    core::Harness h(Play::opts());
-    // As Harness::enterLevel, but the first frame of play is drawn.
-    h.frames(1);
-    h->removeLevelScreen();
-    h->clearscreenmain();
-    h->gamestate = core::statePlaying;
-    h->levelloaded = 0;
-    h->currentlevel = n;
-    h.frames(1, true);
-    h.screenshot(std::string(GRUMBLETUSK_SOURCE_DIR) + "/build/level" + std::to_string(n) + "_start.png");
-    ASSERT_EQ(h->levelloaded, 1);
-    core::Game& g = h.game();
-    plat::Scene& sc = g.scene;
-    EXPECT_EQ(g.moveEverythingUpDown1, L.moveEverythingUpDown1);
-    EXPECT_EQ(g.musictrack, L.musictrack);
-
-    const double dx = 200 - L.playerStart.x;
-    const double dy = L.moveEverythingUpDown1 == 1 && L.playerStart.y > 190 ? 190 - L.playerStart.y : 0;
-    EXPECT_NEAR(sc.x(g.player1.sprite), 200, 1.5);
-    for (size_t k = 0; k < core::Game::kGround; ++k) {
-      SCOPED_TRACE("ground " + std::to_string(k + 1));
-      if (k < L.groundBlocks.size()) {
-        const GroundBlock& b = L.groundBlocks[k];
-        EXPECT_DOUBLE_EQ(sc.x(g.ground[k]), b.x + dx);
-        EXPECT_DOUBLE_EQ(sc.y(g.ground[k]), b.y + dy);
-        EXPECT_DOUBLE_EQ(sc.width(g.ground[k]), b.width);
-        EXPECT_DOUBLE_EQ(sc.height(g.ground[k]), b.height);
-        EXPECT_TRUE(g.physics.hasBody(g.ground[k]));
-        EXPECT_DOUBLE_EQ(sc.y(g.groundtop[k]), b.y - b.height / 2 + dy);
-      } else {
-        EXPECT_EQ(sc.width(g.ground[k]), 0);
-        EXPECT_FALSE(g.physics.hasBody(g.ground[k]));
-      }
-    }
-    expectPlacedAfterScroll(g, L, dx, dy);
-
-    // Enemies have had one step: walkers stand where they were put (they
-    // start outside the active window, so none has stepped yet), hoverers
-    // hold their height, and every slot faces by its way.
+    FirstFrame f(n);
+    ASSERT_NO_FATAL_FAILURE(expectFirstFrame(f));
+    const plat::Scene& sc = f.g.scene;
     for (size_t k = 0; k < core::Game::kEnemies; ++k) {
+      const EnemySlot& s = (*f.L.enemySlots)[k];
+      if (s.placed != 1) continue;
       SCOPED_TRACE("slot " + std::to_string(k + 1));
-      const EnemySlot& s = (*L.enemySlots)[k];
-      const core::Enemy& e = g.enemies[k];
-      EXPECT_DOUBLE_EQ(e.look, s.look);
-      EXPECT_DOUBLE_EQ(e.fly, s.fly);
-      EXPECT_DOUBLE_EQ(e.health, s.health);
-      EXPECT_DOUBLE_EQ(e.way, s.way);
-      EXPECT_EQ(sc.xScale(e.sprite) < 0, s.way > 0);
-      EXPECT_TRUE(g.physics.hasBody(e.sprite));
-      if (s.placed == 1) {
-        EXPECT_NEAR(sc.x(e.sprite), s.x + dx, std::fabs(s.way) + 0.01);
-        EXPECT_NEAR(sc.y(e.sprite), s.y + dy, 1);
-        EXPECT_DOUBLE_EQ(sc.width(e.sprite), s.width);
-        EXPECT_DOUBLE_EQ(sc.height(e.sprite), s.height);
-      } else {
-        EXPECT_NEAR(sc.x(e.sprite), levels::kParkEnemies.x + dx, 200);
-        EXPECT_GT(sc.y(e.sprite), 1500);
-      }
+      const ObjId e = f.g.enemies[k].sprite;
+      EXPECT_NEAR(sc.x(e), s.x + f.dx, std::fabs(s.way) + 0.01);
+      EXPECT_NEAR(sc.y(e), s.y + f.dy, 1);
     }
   }
 }

@@ -37,33 +37,13 @@ double rightOf(const EnemySlot& s) { return s.x + s.width / 2; }
 
 // ---- The figures each level is built to ----
 
-struct Roster {
-  int first, last;  // slots, 1-based
-  int placed;
-  int look, fly;
-  double way, health;
-  double wMin, wMax, hMin, hMax;  // sizes of the placed slots
-  levels::BodyKind body;
-};
-
-struct Figures {
-  int level;
-  int musictrack, energyBarOn, upDown;
-  std::string background;
-  int ground, platforms, meat, placed;
-  Point start, cave;
-  double left, right, topHigh, topLow;
-  std::vector<Roster> roster;
-  std::vector<double> gaps;  // every gap between the ground blocks, left to right
-  std::vector<double> tops;  // heights named for the level's blocks
-};
-
 const std::vector<Figures>& figures() {
   using namespace core;
   using levels::bodyDynamic;
   using levels::bodyStaticSensor;
   static const std::vector<Figures> f = {
-      {21, 2, 1, 0, "images/cavebackground1.png", 15, 0, 5, 14, {41.5, 143}, {3781, 169.5}, -163, 3820, -163, 259.5,
+      {21, 2, 1, 0, "images/cavebackground1.png", "images/ground4000.png", 15, 0, 0, 5, 14,
+       {41.5, 143}, {3781, 169.5}, -163, 3820, -163, 259.5,
        {{1, 1, 1, lookFire, flyWalk, 0.01, 10000, 87.5, 87.5, 54.5, 54.5, bodyDynamic},
         {2, 2, 1, lookFire, flyWalk, 0.01, 10000, 75, 75, 56.5, 56.5, bodyDynamic},
         {3, 3, 1, lookFire, flyWalk, 0.01, 10000, 81.5, 81.5, 57, 57, bodyDynamic},
@@ -74,7 +54,8 @@ const std::vector<Figures>& figures() {
         {15, 20, 0, lookRaptor, flyWalk, -1, 1, 0, 0, 0, 0, bodyDynamic}},
        {105.5, 136, 147.5, 150, 84.5},
        {164, 203.5, 259.5, 184.5, 185.5, 182.5, 180.5, 162.5, 197.5, 142, 134, 191.5, 237, 206.5}},
-      {22, 1, 0, 1, "images/mountains1.png", 11, 20, 0, 13, {129.5, 219}, {1174, -857}, -555.5, 1566, -1357, 239,
+      {22, 1, 0, 1, "images/mountains1.png", "images/ground4000.png", 11, 0, 20, 0, 13,
+       {129.5, 219}, {1174, -857}, -555.5, 1566, -1357, 239,
        {{1, 1, 1, lookPterodactyl, flyHover, 0.01, 1, 40, 40, 45, 45, bodyDynamic},
         {2, 2, 1, lookPterodactyl, flyHover, -0.01, 1, 40, 40, 45, 45, bodyDynamic},
         {3, 3, 1, lookPterodactyl, flyHover, 1, 1, 40, 40, 45, 45, bodyDynamic},
@@ -86,9 +67,10 @@ const std::vector<Figures>& figures() {
         {10, 12, 1, lookPterodactyl, flyHover, -0.01, 1, 40, 40, 45, 45, bodyDynamic},
         {13, 13, 1, lookPterodactyl, flyHover, -1, 1, 40, 40, 45, 45, bodyDynamic},
         {14, 20, 0, lookPterodactyl, flyHover, -1, 1, 0, 0, 0, 0, bodyDynamic}},
-       {},
+       std::nullopt,
        {239, -173.5, -74, -385, -823.5, -693.5, -1053.5, -1357, -990, -1123}},
-      {23, 3, 0, 0, "images/cavebackground1.png", 12, 0, 0, 1, {105.5, 260}, {1174, -857}, -1, 1198, -19.5, 285,
+      {23, 3, 0, 0, "images/cavebackground1.png", "images/ground4000.png", 12, 0, 0, 0, 1,
+       {105.5, 260}, {1174, -857}, -1, 1198, -19.5, 285,
        {{1, 1, 1, lookPterodactyl, flyHover, -1, 25, 79.5, 79.5, 57.5, 57.5, bodyDynamic},
         {2, 2, 0, lookPterodactyl, flyHover, -0.01, 1, 0, 0, 0, 0, bodyDynamic},
         {3, 3, 0, lookPterodactyl, flyHover, 1, 1, 0, 0, 0, 0, bodyDynamic},
@@ -99,9 +81,9 @@ const std::vector<Figures>& figures() {
         {9, 9, 0, lookPterodactyl, flyHover, 1, 1, 0, 0, 0, 0, bodyDynamic},
         {10, 12, 0, lookPterodactyl, flyHover, -0.01, 1, 0, 0, 0, 0, bodyDynamic},
         {13, 20, 0, lookPterodactyl, flyHover, -1, 1, 0, 0, 0, 0, bodyDynamic}},
-       {},
-       {}},
-      {24, 5, 0, 0, "images/volcanoes1.png", 11, 0, 0, 18, {50, 251}, {5648.5, 194.5}, -290, 5684.5, -7.5, 278,
+       std::nullopt, {}, {}, ""},  // the nest and eggs, given block by block
+      {24, 5, 0, 0, "images/volcanoes1.png", "images/ground4000.png", 11, 0, 0, 0, 18,
+       {50, 251}, {5648.5, 194.5}, -290, 5684.5, -7.5, 278,
        {{1, 1, 1, lookTriceratops, flyWalk, -3, 1, 45, 45, 40, 40, bodyDynamic},
         {2, 2, 1, lookRaptor, flyWalk, -3, 1, 46, 46, 40.5, 40.5, bodyDynamic},
         {3, 4, 1, lookBronto, flyWalk, -3, 1, 43, 43.5, 39.5, 40.5, bodyDynamic},
@@ -112,7 +94,8 @@ const std::vector<Figures>& figures() {
         {19, 20, 0, lookFire, flyWalk, -1, 1, 0, 0, 0, 0, bodyDynamic}},
        {88, 136, 176.5, 105, 147.5, 135, 126, 137, 126.5},
        {278, 244.5, 230.5, 260.5, 228.5, 182.5, 235.5, 237.5, 191}},
-      {25, 5, 1, 0, "images/volcanoes1.png", 10, 20, 9, 20, {47.5, 249.5}, {6542.5, 101}, -272.5, 6768.5, -51, 268.5,
+      {25, 5, 1, 0, "images/volcanoes1.png", "images/ground4000.png", 10, 0, 20, 9, 20,
+       {47.5, 249.5}, {6542.5, 101}, -272.5, 6768.5, -51, 268.5,
        {{1, 1, 1, lookFire, flyWalk, 0.001, 10000, 3070, 3070, 70, 70, bodyStaticSensor},
         {2, 2, 1, lookFire, flyWalk, -0.001, 10000, 127, 127, 157, 157, bodyStaticSensor},
         {3, 3, 1, lookFire, flyWalk, -0.001, 10000, 116, 116, 220.5, 220.5, bodyStaticSensor},
@@ -134,88 +117,16 @@ const std::vector<Figures>& figures() {
   return f;
 }
 
-TEST(World3LevelsA, HoldTheFiguresOfTheirLevels) {
+TEST(World3Records, Levels21To25HoldTheirFigures) {
   for (const Figures& f : figures()) {
     SCOPED_TRACE("level " + std::to_string(f.level));
-    const LevelLayout* L = levels::levelRecord(f.level);
-    ASSERT_NE(L, nullptr);
-    EXPECT_EQ(L, levels::world3Record(f.level));
-
-    EXPECT_EQ(L->musictrack, f.musictrack);
-    EXPECT_EQ(L->energyBarOn, f.energyBarOn);
-    EXPECT_EQ(L->moveEverythingUpDown1, f.upDown);
-    EXPECT_EQ(L->backgroundImage, f.background);
-    EXPECT_EQ(L->groundtopFill, "images/ground4000.png");
-    EXPECT_EQ(L->fillsClampToEdge, 0);
-
-    EXPECT_EQ(L->groundBlocks.size(), static_cast<size_t>(f.ground));
-    EXPECT_TRUE(L->waterBlocks.empty());
-    EXPECT_EQ(L->platformPositions.size(), static_cast<size_t>(f.platforms));
-    EXPECT_EQ(meat(*L).size(), static_cast<size_t>(f.meat));
-    for (size_t k = 0; k < L->groundBlocks.size(); ++k) {
-      const GroundBlock& b = L->groundBlocks[k];
-      EXPECT_GT(b.width, 0);
-      EXPECT_GT(b.height, 0);
-      if (f.level == 23 && k >= 5 && k <= 10) continue;  // the nest and the eggs, below
-      EXPECT_EQ(b.groundFill, "images/ground1000.png") << "block " << k + 1;
-      EXPECT_EQ(b.tiledFill, 1) << "block " << k + 1;
-      EXPECT_EQ(b.hiddenStrip, 0) << "block " << k + 1;
-    }
-    ASSERT_LE(L->itemPositions.size(), 20u);
-    for (size_t k = 0; k < L->itemPositions.size(); ++k)
-      EXPECT_EQ(L->itemPositions[k].has_value(), k < static_cast<size_t>(f.meat)) << "meat slot " << k + 1;
-
-    EXPECT_TRUE(same(L->playerStart.x, f.start.x) && same(L->playerStart.y, f.start.y));
-    EXPECT_TRUE(same(L->cavePosition.x, f.cave.x) && same(L->cavePosition.y, f.cave.y));
-
-    const auto [left, right, high, low] = extent(*L);
-    EXPECT_DOUBLE_EQ(left, f.left);
-    EXPECT_DOUBLE_EQ(right, f.right);
-    EXPECT_DOUBLE_EQ(high, f.topHigh);
-    EXPECT_DOUBLE_EQ(low, f.topLow);
-
-    ASSERT_TRUE(L->enemySlots.has_value());
-    const auto& slots = *L->enemySlots;
-    ASSERT_EQ(slots.size(), 20u);
-    int placed = 0, next = 1;
-    for (const Roster& r : f.roster) {
-      EXPECT_EQ(r.first, next) << "the roster covers every slot once";
-      next = r.last + 1;
-      for (int k = r.first; k <= r.last; ++k) {
-        SCOPED_TRACE("slot " + std::to_string(k));
-        const EnemySlot& s = slots[k - 1];
-        EXPECT_EQ(s.placed, r.placed);
-        EXPECT_EQ(s.look, r.look);
-        EXPECT_EQ(s.fly, r.fly);
-        EXPECT_DOUBLE_EQ(s.way, r.way);
-        EXPECT_DOUBLE_EQ(s.health, r.health);
-        EXPECT_EQ(s.bodyKind, r.body);
-        if (s.placed == 1) {
-          EXPECT_EQ(k, ++placed) << "placed slots must come first";
-          EXPECT_GE(s.width, r.wMin);
-          EXPECT_LE(s.width, r.wMax);
-          EXPECT_GE(s.height, r.hMin);
-          EXPECT_LE(s.height, r.hMax);
-        }
-      }
-    }
-    EXPECT_EQ(placed, f.placed);
-    EXPECT_EQ(next, 21);
-
-    if (f.level != 22 && f.level != 23) {  // the climb and the room have no run of gaps
-      const std::vector<double> gaps = gapWidths(*L);
-      ASSERT_EQ(gaps.size(), f.gaps.size());
-      for (size_t k = 0; k < gaps.size(); ++k) EXPECT_DOUBLE_EQ(gaps[k], f.gaps[k]) << "gap " << k + 1;
-    }
-    std::set<double> tops;
-    for (const Box& b : boxes(*L)) tops.insert(b.top);
-    for (double t : f.tops) EXPECT_TRUE(tops.count(t)) << "no block with its top at y " << t;
+    expectFigures(f);
   }
 }
 
 // Level 23 is given block by block, with the nest and eggs drawn by their
 // own pictures, and its boss in slot 1.
-TEST(World3LevelsA, LevelTwentyThreeAsGiven) {
+TEST(World3Records, LevelTwentyThreeAsGiven) {
   struct B {
     double w, h, x, y;
     std::string fill;
@@ -262,7 +173,7 @@ TEST(World3LevelsA, LevelTwentyThreeAsGiven) {
 
 // ---- What each level is built around ----
 
-TEST(World3LevelsA, FireFillsThePitsOfLevelTwentyOne) {
+TEST(World3Records, FireFillsThePitsOfLevelTwentyOne) {
   const int n = 21;
   const Box floor = blk(n, 4);
   EXPECT_DOUBLE_EQ(rec(n).groundBlocks[0].width, 170);
@@ -320,7 +231,7 @@ TEST(World3LevelsA, FireFillsThePitsOfLevelTwentyOne) {
 }
 
 // The platforms of the climb and where the cave lies.
-TEST(World3LevelsA, LevelTwentyTwoClimbsToTheNiche) {
+TEST(World3Records, LevelTwentyTwoClimbsToTheNiche) {
   const int n = 22;
   const LevelLayout& L = rec(n);
   const auto& p = L.platformPositions;
@@ -372,7 +283,7 @@ TEST(World3LevelsA, LevelTwentyTwoClimbsToTheNiche) {
   EXPECT_DOUBLE_EQ(slot(n, 10).y, -1136.5);
 }
 
-TEST(World3LevelsA, DropsFallThroughThePitsOfLevelTwentyFour) {
+TEST(World3Records, DropsFallThroughThePitsOfLevelTwentyFour) {
   const int n = 24;
   const LevelLayout& L = rec(n);
   const double widths[10] = {718, 228, 350.5, 366, 407.5, 165.5, 392.5, 432.5, 320.5, 1147};
@@ -407,7 +318,7 @@ TEST(World3LevelsA, DropsFallThroughThePitsOfLevelTwentyFour) {
   EXPECT_LT(last.right - L.cavePosition.x, 60) << "the cave at the right end of block 11";
 }
 
-TEST(World3LevelsA, LavaFillsLevelTwentyFive) {
+TEST(World3Records, LavaFillsLevelTwentyFive) {
   const int n = 25;
   const LevelLayout& L = rec(n);
   const EnemySlot& lava = slot(n, 1);
@@ -481,7 +392,7 @@ TEST(World3LevelsA, LavaFillsLevelTwentyFive) {
 // Walkers stand exactly on a block; hoverers and drops start clear of every
 // block and over the level; the fires that fill pits may touch their pits'
 // sides by the point or two they are wider than them.
-TEST(World3LevelsA, EnemiesStartOnOrOverTheGround) {
+TEST(World3Records, EnemiesStartOnOrOverTheGround) {
   for (int n = 21; n <= 25; ++n) {
     SCOPED_TRACE("level " + std::to_string(n));
     const LevelLayout& L = rec(n);
@@ -528,7 +439,7 @@ std::vector<Floor> floors(const LevelLayout& L) {
 // The running levels: start to cave along the walkway, every gap and step
 // within the hero's jump, the fire gaps only over fire, meat in reach and
 // enough of it.
-TEST(World3LevelsA, RunningLevelsCanBeRunToTheCave) {
+TEST(World3Records, RunningLevelsCanBeRunToTheCave) {
   for (int n : {21, 24, 25}) {
     SCOPED_TRACE("level " + std::to_string(n));
     const LevelLayout& L = rec(n);
@@ -590,7 +501,7 @@ TEST(World3LevelsA, RunningLevelsCanBeRunToTheCave) {
 // The climb, from the start to the cave: each step of the route is a jump
 // up of at most 90 and a hop of at most 150 to the next floor, and nothing
 // solid is in the way of standing there.
-TEST(World3LevelsA, TheClimbIsAChainOfJumps) {
+TEST(World3Records, TheClimbIsAChainOfJumps) {
   const LevelLayout& L = rec(22);
   struct Stop {
     const char* what;
@@ -653,7 +564,7 @@ Point offset(core::Game& g, const LevelLayout& L) {
 // player would: the hero stands on the first floor with some run-up, runs
 // to its edge and jumps there, and steers in the air (pressing the other
 // way to brake) for the middle of the target, where he must end standing.
-TEST(World3LevelsA, HardestHopsCanBeJumpedInTheGame) {
+TEST(World3Play, HardestHopsCanBeJumpedInTheGame) {
   struct Target {
     int block;     // 1-based ground block, or 0
     int platform;  // 1-based platform, or 0
@@ -751,7 +662,7 @@ TEST(World3LevelsA, HardestHopsCanBeJumpedInTheGame) {
 
 // The boss of level 23: 25 hammer hits; the level ends only once it is dead
 // and has sunk below y 800, never through the cave.
-TEST(World3LevelsA, LevelTwentyThreeEndsWhenTheBossHasSunk) {
+TEST(World3Play, LevelTwentyThreeEndsWhenTheBossHasSunk) {
   core::HarnessOptions opts;
   opts.store = {{"a", 23.0}};
   core::Harness h(opts);
@@ -781,7 +692,7 @@ TEST(World3LevelsA, LevelTwentyThreeEndsWhenTheBossHasSunk) {
 }
 
 // The eggs and the nest of level 23 are solid: the hero stands on each.
-TEST(World3LevelsA, TheHeroStandsOnTheEggs) {
+TEST(World3Play, TheHeroStandsOnTheEggs) {
   for (int k : {7, 8, 9, 10, 11}) {
     SCOPED_TRACE("block " + std::to_string(k));
     core::HarnessOptions opts;
@@ -805,7 +716,7 @@ TEST(World3LevelsA, TheHeroStandsOnTheEggs) {
 // The drops are sensors that fall through the ground at their speed and
 // re-enter at y -50; the lava of level 25 neither falls nor pushes the
 // hero, it ends his attempt; level 21's fires hold in their pits.
-TEST(World3LevelsA, DropsLavaAndFiresBehaveInTheGame) {
+TEST(World3Play, DropsLavaAndFiresBehaveInTheGame) {
   struct Drop {
     int level, slot;
     double step;
@@ -878,82 +789,25 @@ TEST(World3LevelsA, DropsLavaAndFiresBehaveInTheGame) {
 
 // Each level started in the real game: after its first frame every placed
 // object stands where its record puts it, moved by the scroll that brings
-// the hero to x 200 (and, in the climb, to y 190). A picture of that frame
-// goes to build/.
-TEST(World3LevelsA, FirstFrameOfEachLevelPlacesTheRecord) {
+// the hero to x 200 (and, in the climb, to y 190).
+TEST(World3Play, FirstFrameOfLevels21To25PlacesTheRecord) {
   for (int n = 21; n <= 25; ++n) {
     SCOPED_TRACE("level " + std::to_string(n));
-    const LevelLayout& L = rec(n);
-    core::HarnessOptions opts;
-    opts.store = {{"a", 31.0}};
-    core::Harness h(opts);
-    h.enterLevel(n, false);
-    h.frames(1, true);
-    h.screenshot(std::string(GRUMBLETUSK_SOURCE_DIR) + "/build/level" + std::to_string(n) + "_start.png");
-    ASSERT_EQ(h->levelloaded, 1);
-    core::Game& g = h.game();
-    plat::Scene& sc = g.scene;
-
-    const double dx = 200 - L.playerStart.x;
-    const double dy = L.moveEverythingUpDown1 == 1 && L.playerStart.y > 190 ? 190 - L.playerStart.y : 0;
-    EXPECT_NEAR(sc.x(g.player1.sprite), 200, 1.5);
-    EXPECT_DOUBLE_EQ(h->energyBar.on, L.energyBarOn);
-    for (size_t k = 0; k < core::Game::kGround; ++k) {
-      SCOPED_TRACE("ground " + std::to_string(k + 1));
-      if (k < L.groundBlocks.size()) {
-        const GroundBlock& b = L.groundBlocks[k];
-        EXPECT_DOUBLE_EQ(sc.x(g.ground[k]), b.x + dx);
-        EXPECT_NEAR(sc.y(g.ground[k]), b.y + dy, 1e-9);
-        EXPECT_DOUBLE_EQ(sc.width(g.ground[k]), b.width);
-        EXPECT_DOUBLE_EQ(sc.height(g.ground[k]), b.height);
-        EXPECT_TRUE(g.physics.hasBody(g.ground[k]));
-        EXPECT_NEAR(sc.y(g.groundtop[k]), b.hiddenStrip ? levels::kHiddenStripY + dy : b.y - b.height / 2 + dy, 1e-9);
-      } else {
-        EXPECT_EQ(sc.width(g.ground[k]), 0);
-        EXPECT_FALSE(g.physics.hasBody(g.ground[k]));
-      }
-    }
-    for (size_t k = 0; k < L.platformPositions.size(); ++k) {
-      EXPECT_DOUBLE_EQ(sc.x(g.platforms[k].sprite), L.platformPositions[k].x + dx);
-      EXPECT_NEAR(sc.y(g.platforms[k].sprite), L.platformPositions[k].y + dy, 1e-9);
-      EXPECT_TRUE(sc.visible(g.platforms[k].sprite));
-    }
-    for (size_t k = 0; k < core::Game::kItems; ++k) {
-      const bool used = k < L.itemPositions.size() && L.itemPositions[k];
-      const Point at = used ? *L.itemPositions[k] : levels::kParkPlatformsAndMeat;
-      EXPECT_DOUBLE_EQ(sc.x(g.items[k]), at.x + dx) << "meat " << k + 1;
-      EXPECT_NEAR(sc.y(g.items[k]), at.y + dy, 1e-9) << "meat " << k + 1;
-      if (used) {
-        EXPECT_TRUE(sc.visible(g.items[k])) << "meat " << k + 1;
-      }
-    }
-    EXPECT_DOUBLE_EQ(sc.x(g.cave1), L.cavePosition.x + dx);
-    EXPECT_NEAR(sc.y(g.cave1), L.cavePosition.y + dy, 1e-9);
-
+    FirstFrame f(n);
+    ASSERT_NO_FATAL_FAILURE(expectFirstFrame(f));
+    const plat::Scene& sc = f.g.scene;
     for (size_t k = 0; k < core::Game::kEnemies; ++k) {
+      const EnemySlot& s = (*f.L.enemySlots)[k];
+      if (s.placed != 1) continue;
       SCOPED_TRACE("slot " + std::to_string(k + 1));
-      const EnemySlot& s = (*L.enemySlots)[k];
-      const core::Enemy& e = g.enemies[k];
-      EXPECT_DOUBLE_EQ(e.look, s.look);
-      EXPECT_DOUBLE_EQ(e.fly, s.fly);
-      EXPECT_DOUBLE_EQ(e.way, s.way);
-      EXPECT_DOUBLE_EQ(e.health, s.health);
-      EXPECT_EQ(sc.xScale(e.sprite) < 0, s.way > 0) << "mirrored exactly when way is positive";
-      EXPECT_TRUE(g.physics.hasBody(e.sprite));
-      if (s.placed == 1) {
-        // The pit fires, a point or two wider than their pits, are squeezed
-        // aside by up to a point in the first step.
-        const double squeeze = s.look == core::lookFire && s.fly == core::flyWalk ? 1.5 : 0;
-        EXPECT_NEAR(sc.x(e.sprite), s.x + dx, std::fabs(s.way) + 0.5 + squeeze);
-        // A drop has made its first step down; everything else stands or hovers in place.
-        const double step = s.fly == core::flyDrop ? s.way : 0;
-        EXPECT_NEAR(sc.y(e.sprite), s.y + dy + step, 1.0);
-        EXPECT_DOUBLE_EQ(sc.width(e.sprite), s.width);
-        EXPECT_DOUBLE_EQ(sc.height(e.sprite), s.height);
-      } else {
-        EXPECT_NEAR(sc.x(e.sprite), levels::kParkEnemies.x + dx, 200);
-        EXPECT_GT(sc.y(e.sprite), 1500 + dy);
-      }
+      const ObjId e = f.g.enemies[k].sprite;
+      // The pit fires, a point or two wider than their pits, are squeezed
+      // aside by up to a point in the first step.
+      const double squeeze = s.look == core::lookFire && s.fly == core::flyWalk ? 1.5 : 0;
+      EXPECT_NEAR(sc.x(e), s.x + f.dx, std::fabs(s.way) + 0.5 + squeeze);
+      // A drop has made its first step down; everything else stands or hovers in place.
+      const double step = s.fly == core::flyDrop ? s.way : 0;
+      EXPECT_NEAR(sc.y(e), s.y + f.dy + step, 1.0);
     }
   }
 }

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,12 +36,6 @@ double leftOf(const EnemySlot& s) { return s.x - s.width / 2; }
 double rightOf(const EnemySlot& s) { return s.x + s.width / 2; }
 double platTop(const Point& p) { return p.y - 6.5; }
 
-// Where the screenshots go: GRUMBLETUSK_SHOTS, else the build folder.
-std::string shot(const std::string& name) {
-  const char* dir = std::getenv("GRUMBLETUSK_SHOTS");
-  return (dir ? std::string(dir) : std::string(GRUMBLETUSK_SOURCE_DIR) + "/build") + "/" + name;
-}
-
 core::HarnessOptions unlocked() {
   core::HarnessOptions opts;
   opts.store = {{"a", 31.0}, {"z", 1.0}};  // everything unlocked, key controls
@@ -50,26 +43,6 @@ core::HarnessOptions unlocked() {
 }
 
 // ---- The figures each level is built to ----
-
-struct Roster {
-  int first, last;  // slots, 1-based
-  int placed;
-  int look, fly;
-  double way, health;
-  double wMin, wMax, hMin, hMax;  // sizes of the placed slots
-  levels::BodyKind body;
-};
-
-struct Figures {
-  int level;
-  int musictrack, energyBarOn, upDown;
-  std::string background, groundtopFill;
-  int ground, water, platforms, meat, placed;
-  Point start, cave;
-  double left, right, topHigh, topLow;
-  std::vector<Roster> roster;  // empty: the record has no enemy slots
-  std::vector<double> tops;    // heights named for the level's blocks
-};
 
 const std::vector<Figures>& figures() {
   using namespace core;
@@ -93,7 +66,7 @@ const std::vector<Figures>& figures() {
         {13, 13, 1, lookFire, flyWalk, -1, 10000, 75.5, 75.5, 33, 33, bodyDynamic},
         {14, 14, 1, lookFire, flyWalk, -1, 10000, 88, 88, 32.5, 32.5, bodyDynamic},
         {15, 20, 1, lookFire, flyDrop, 3, 10000, 26, 26, 40, 40, bodyStaticSensor}},
-       {279, -36.5, 196.5}},
+       std::nullopt, {279, -36.5, 196.5}},
       {27, 5, 0, 1, "images/cavebackground1.png", "images/ground4000.png", 14, 1, 11, 0, 20, {67, 140},
        {1635.5, 1266.5}, -202, 1848, -13, 1300.5,
        {{1, 1, 1, lookFire, flyWalk, -1, 10000, 1293, 1293, 56, 56, bodyDynamic},
@@ -112,7 +85,7 @@ const std::vector<Figures>& figures() {
         {18, 18, 1, lookFire, flyWalk, -0.01, 10000, 41.5, 41.5, 254, 254, bodyStaticSensor},
         {19, 19, 1, lookFire, flyWalk, -0.01, 10000, 201, 201, 46.5, 46.5, bodyStaticSensor},
         {20, 20, 1, lookFire, flyWalk, -0.01, 10000, 197.5, 197.5, 39, 39, bodyStaticSensor}},
-       {273.5, 221, 454, 582, 698, 910, 486.5, 646.5, 1300.5, -13}},
+       std::nullopt, {273.5, 221, 454, 582, 698, 910, 486.5, 646.5, 1300.5, -13}},
       {28, 0, 1, 1, "images/cavebackground1.png", "images/ground4000.png", 6, 0, 0, 0, 13, {45.5, 213},
        {1578.5, 4905}, -257.5, 2098, -194, 4941,
        {{1, 1, 1, lookFire, flyWalk, -0.01, 10000, 43, 43, 4749, 4749, bodyStaticSensor},
@@ -125,7 +98,7 @@ const std::vector<Figures>& figures() {
         {8, 13, 1, lookFire, flyDrop, 5, 10000, 26, 26, 40, 40, bodyStaticSensor},
         {14, 15, 0, lookFire, flyDrop, 5, 10000, 0, 0, 0, 0, bodyStaticSensor},
         {16, 20, 0, lookFire, flyWalk, -0.01, 10000, 0, 0, 0, 0, bodyStaticSensor}},
-       {235, 4941}},
+       std::nullopt, {235, 4941}},
       {29, 6, 0, 0, "images/cavebackground1.png", "images/ground4000.png", 5, 0, 0, 0, 4, {75, 250},
        {1578.5, 4905}, -322.5, 3563, -1, 343,
        {{1, 1, 1, lookTRex, flyWalk, -2, 10000, 475, 475, 248, 248, bodyStaticSensor},
@@ -136,84 +109,18 @@ const std::vector<Figures>& figures() {
         {7, 7, 0, lookFire, flyHover, -5, 10000, 0, 0, 0, 0, bodyStaticSensor},
         {8, 15, 0, lookFire, flyDrop, -5, 10000, 0, 0, 0, 0, bodyDynamic},
         {16, 20, 0, lookFire, flyHover, -0.01, 10000, 0, 0, 0, 0, bodyStaticSensor}},
-       {272, -1, 306.5, 137, 343}},
+       std::nullopt, {272, -1, 306.5, 137, 343}},
       {30, 7, 0, 0, "images/ending6.png", "images/ground3000.png", 8, 0, 0, 0, 0, {158, -22}, {2934.5, 211},
-       -192.5, 3308.5, -295.5, 247, {}, {-3, 247, -13, -295.5}},
+       -192.5, 3308.5, -295.5, 247, {}, std::nullopt, {-3, 247, -13, -295.5}, {},
+       "", 1},  // the pictures of the ending, given block by block
   };
   return f;
 }
 
-TEST(World3LevelsB, HoldTheFiguresOfTheirLevels) {
+TEST(World3Records, Levels26To30HoldTheirFigures) {
   for (const Figures& f : figures()) {
     SCOPED_TRACE("level " + std::to_string(f.level));
-    const LevelLayout* L = levels::levelRecord(f.level);
-    ASSERT_NE(L, nullptr);
-    EXPECT_EQ(L, levels::world3Record(f.level));
-
-    EXPECT_EQ(L->musictrack, f.musictrack);
-    EXPECT_EQ(L->energyBarOn, f.energyBarOn);
-    EXPECT_EQ(L->moveEverythingUpDown1, f.upDown);
-    EXPECT_EQ(L->backgroundImage, f.background);
-    EXPECT_EQ(L->groundtopFill, f.groundtopFill);
-    EXPECT_EQ(L->fillsClampToEdge, f.level == 30 ? 1 : 0);
-
-    EXPECT_EQ(L->groundBlocks.size(), static_cast<size_t>(f.ground));
-    EXPECT_EQ(L->waterBlocks.size(), static_cast<size_t>(f.water));
-    EXPECT_EQ(L->platformPositions.size(), static_cast<size_t>(f.platforms));
-    EXPECT_EQ(meat(*L).size(), static_cast<size_t>(f.meat));
-    ASSERT_LE(L->itemPositions.size(), 20u);
-    for (size_t k = 0; k < L->itemPositions.size(); ++k)
-      EXPECT_EQ(L->itemPositions[k].has_value(), k < static_cast<size_t>(f.meat)) << "meat slot " << k + 1;
-    // Levels 26 to 29: the usual tiled ground with its strip on every block.
-    if (f.level != 30) {
-      for (const GroundBlock& b : L->groundBlocks) {
-        EXPECT_EQ(b.groundFill, "images/ground1000.png");
-        EXPECT_EQ(b.tiledFill, 1);
-        EXPECT_EQ(b.hiddenStrip, 0);
-      }
-    }
-    for (const GroundBlock& b : L->groundBlocks) EXPECT_TRUE(b.width > 0 && b.height > 0);
-
-    EXPECT_TRUE(same(L->playerStart.x, f.start.x) && same(L->playerStart.y, f.start.y));
-    EXPECT_TRUE(same(L->cavePosition.x, f.cave.x) && same(L->cavePosition.y, f.cave.y));
-
-    const auto [left, right, high, low] = extent(*L);
-    std::set<double> tops;
-    for (const Box& b : boxes(*L)) tops.insert(b.top);
-    EXPECT_DOUBLE_EQ(left, f.left);
-    EXPECT_DOUBLE_EQ(right, f.right);
-    EXPECT_DOUBLE_EQ(high, f.topHigh);
-    EXPECT_DOUBLE_EQ(low, f.topLow);
-    for (double t : f.tops) EXPECT_TRUE(tops.count(t)) << "no block with its top at y " << t;
-
-    if (f.roster.empty()) {
-      EXPECT_FALSE(L->enemySlots.has_value()) << "the ending writes no enemy slot";
-      continue;
-    }
-    ASSERT_TRUE(L->enemySlots.has_value());
-    ASSERT_EQ(L->enemySlots->size(), 20u);
-    int placed = 0, covered = 0;
-    for (const Roster& r : f.roster) {
-      EXPECT_EQ(r.first, covered + 1);
-      covered = r.last;
-      for (int k = r.first; k <= r.last; ++k) {
-        SCOPED_TRACE("slot " + std::to_string(k));
-        const EnemySlot& s = (*L->enemySlots)[k - 1];
-        EXPECT_EQ(s.placed, r.placed);
-        EXPECT_EQ(s.look, r.look);
-        EXPECT_EQ(s.fly, r.fly);
-        EXPECT_DOUBLE_EQ(s.way, r.way);
-        EXPECT_DOUBLE_EQ(s.health, r.health);
-        EXPECT_EQ(s.bodyKind, r.body);
-        if (s.placed == 1) {
-          EXPECT_EQ(k, ++placed) << "placed slots come first";
-          EXPECT_TRUE(s.width >= r.wMin && s.width <= r.wMax && s.height >= r.hMin && s.height <= r.hMax)
-              << s.width << " x " << s.height;
-        }
-      }
-    }
-    EXPECT_EQ(covered, 20);
-    EXPECT_EQ(placed, f.placed);
+    expectFigures(f);
   }
 }
 
@@ -222,7 +129,7 @@ TEST(World3LevelsB, HoldTheFiguresOfTheirLevels) {
 // The floor blocks in order from the left, and the pools between them.
 constexpr int kFloors26[9] = {1, 4, 5, 6, 7, 8, 9, 10, 11};
 
-TEST(World3LevelsB, Level26PoolsFillEveryGapWithPlatformsOverTheWideOnes) {
+TEST(World3Records, Level26PoolsFillEveryGapWithPlatformsOverTheWideOnes) {
   const int n = 26;
   const LevelLayout& L = rec(n);
   // One ceiling over the whole run, walls at both ends.
@@ -318,7 +225,7 @@ TEST(World3LevelsB, Level26PoolsFillEveryGapWithPlatformsOverTheWideOnes) {
 }
 
 // The hero's way through level 26, floor to platform to floor, and the food on it.
-TEST(World3LevelsB, Level26CanBeRunToTheCaveBeforeTheHeroStarves) {
+TEST(World3Records, Level26CanBeRunToTheCaveBeforeTheHeroStarves) {
   const int n = 26;
   const LevelLayout& L = rec(n);
   std::vector<Surface> way;
@@ -358,7 +265,7 @@ TEST(World3LevelsB, Level26CanBeRunToTheCaveBeforeTheHeroStarves) {
 
 // ---- Level 27: the lava descent ----
 
-TEST(World3LevelsB, Level27DescendsFromTheLavaFloorToTheFloodedBasin) {
+TEST(World3Records, Level27DescendsFromTheLavaFloorToTheFloodedBasin) {
   const int n = 27;
   const LevelLayout& L = rec(n);
   const Box wallL = blk(n, 2), wallR = blk(n, 3), top = blk(n, 1), column = blk(n, 4);
@@ -458,7 +365,7 @@ TEST(World3LevelsB, Level27DescendsFromTheLavaFloorToTheFloodedBasin) {
 
 // The way down level 27, hop by hop: every hop is short, every climb low,
 // every passage under a block and past the lava in the basin high enough.
-TEST(World3LevelsB, Level27EveryStepOfTheDescentFits) {
+TEST(World3Records, Level27EveryStepOfTheDescentFits) {
   const int n = 27;
   const LevelLayout& L = rec(n);
   const auto plat = [&](int p) {
@@ -515,7 +422,7 @@ TEST(World3LevelsB, Level27EveryStepOfTheDescentFits) {
 
 // ---- Level 28: the long fall ----
 
-TEST(World3LevelsB, Level28IsAShaftLinedWithLava) {
+TEST(World3Records, Level28IsAShaftLinedWithLava) {
   const int n = 28;
   const LevelLayout& L = rec(n);
   const Box left = blk(n, 1), right = blk(n, 3), ceiling = blk(n, 6), floor = blk(n, 4);
@@ -595,7 +502,7 @@ TEST(World3LevelsB, Level28IsAShaftLinedWithLava) {
 
 // ---- Level 29: the arena of the final boss, given in full ----
 
-TEST(World3LevelsB, Level29IsGivenBlockBySlotForTheBossPhases) {
+TEST(World3Records, Level29IsGivenBlockBySlotForTheBossPhases) {
   const int n = 29;
   const LevelLayout& L = rec(n);
   struct B {
@@ -639,7 +546,7 @@ TEST(World3LevelsB, Level29IsGivenBlockBySlotForTheBossPhases) {
 
 // ---- Level 30: the ending, given in full ----
 
-TEST(World3LevelsB, Level30IsFivePicturesAndTheLastCave) {
+TEST(World3Records, Level30IsFivePicturesAndTheLastCave) {
   const LevelLayout& L = rec(30);
   struct B {
     double w, h, x, y;
@@ -683,84 +590,31 @@ TEST(World3LevelsB, Level30IsFivePicturesAndTheLastCave) {
 
 // Each level started in the real game: after its first frame every placed
 // object stands where its record puts it, moved by the scroll that brings
-// the hero to x 200 (and, in level 28, to y 190). A picture of that frame
-// goes to build/.
-TEST(World3LevelsB, FirstFrameOfEachLevelPlacesTheRecord) {
+// the hero to x 200 (and, in level 28, to y 190).
+TEST(World3Play, FirstFrameOfLevels26To30PlacesTheRecord) {
   for (int n = 26; n <= 30; ++n) {
     SCOPED_TRACE("level " + std::to_string(n));
-    const LevelLayout& L = rec(n);
-    core::Harness h(unlocked());
-    h.enterLevel(n, false);
-    h.frames(1, true);
-    h.screenshot(shot("level" + std::to_string(n) + "_start.png"));
-    ASSERT_EQ(h->levelloaded, 1);
-    core::Game& g = h.game();
-    plat::Scene& sc = g.scene;
-    const double dx = 200 - L.playerStart.x;
-    const double dy = L.moveEverythingUpDown1 == 1 && L.playerStart.y > 190 ? 190 - L.playerStart.y : 0;
-    EXPECT_NEAR(sc.x(g.player1.sprite), 200, 1.5);
-    EXPECT_EQ(g.energyBar.on, L.energyBarOn);
-    EXPECT_EQ(g.musictrack, L.musictrack);
-    for (size_t k = 0; k < core::Game::kGround; ++k) {
-      SCOPED_TRACE("ground " + std::to_string(k + 1));
-      if (k < L.groundBlocks.size()) {
-        const GroundBlock& b = L.groundBlocks[k];
-        EXPECT_DOUBLE_EQ(sc.x(g.ground[k]), b.x + dx);
-        EXPECT_DOUBLE_EQ(sc.y(g.ground[k]), b.y + dy);
-        EXPECT_DOUBLE_EQ(sc.width(g.ground[k]), b.width);
-        EXPECT_TRUE(g.physics.hasBody(g.ground[k]));
-        EXPECT_EQ(sc.image(g.ground[k]), b.groundFill);
-      } else {
-        EXPECT_EQ(sc.width(g.ground[k]), 0);
-      }
-    }
-    for (size_t k = 0; k < L.waterBlocks.size(); ++k) {
-      EXPECT_DOUBLE_EQ(sc.x(g.water[k]), L.waterBlocks[k].x + dx);
-      EXPECT_DOUBLE_EQ(sc.y(g.water[k]), L.waterBlocks[k].y + dy);
-    }
-    for (size_t k = 0; k < core::Game::kPlatforms; ++k) {
-      const bool used = k < L.platformPositions.size();
-      const Point at = used ? L.platformPositions[k] : levels::kParkPlatformsAndMeat;
-      EXPECT_DOUBLE_EQ(sc.x(g.platforms[k].sprite), at.x + dx) << "platform " << k + 1;
-      EXPECT_DOUBLE_EQ(sc.y(g.platforms[k].sprite), at.y + dy) << "platform " << k + 1;
-    }
-    for (size_t k = 0; k < L.itemPositions.size(); ++k) {
-      EXPECT_DOUBLE_EQ(sc.x(g.items[k]), L.itemPositions[k]->x + dx);
-      EXPECT_DOUBLE_EQ(sc.y(g.items[k]), L.itemPositions[k]->y + dy);
-      EXPECT_TRUE(sc.visible(g.items[k]));
-    }
-    EXPECT_DOUBLE_EQ(sc.x(g.cave1), L.cavePosition.x + dx);
-    EXPECT_DOUBLE_EQ(sc.y(g.cave1), L.cavePosition.y + dy);
-    if (!L.enemySlots) {
-      // The ending: every slot parked far left, nothing of them on the screen.
-      for (const core::Enemy& e : g.enemies) {
-        EXPECT_LT(sc.x(e.sprite) + sc.width(e.sprite) / 2, -1000);
-        EXPECT_EQ(e.way, -1);
-      }
-      continue;
-    }
+    FirstFrame f(n);
+    ASSERT_NO_FATAL_FAILURE(expectFirstFrame(f));
+    if (!f.L.enemySlots) continue;
+    const plat::Scene& sc = f.g.scene;
     for (size_t k = 0; k < core::Game::kEnemies; ++k) {
-      SCOPED_TRACE("slot " + std::to_string(k + 1));
-      const EnemySlot& s = (*L.enemySlots)[k];
-      const core::Enemy& e = g.enemies[k];
-      EXPECT_EQ(e.look, s.look);
-      EXPECT_TRUE(g.physics.hasBody(e.sprite));
-      EXPECT_EQ(sc.xScale(e.sprite) < 0, s.way > 0) << "mirrored exactly when its way is positive";
+      const EnemySlot& s = (*f.L.enemySlots)[k];
       if (s.placed != 1) continue;
-      EXPECT_DOUBLE_EQ(sc.width(e.sprite), s.width);
-      EXPECT_DOUBLE_EQ(sc.height(e.sprite), s.height);
+      SCOPED_TRACE("slot " + std::to_string(k + 1));
+      const plat::ObjId e = f.g.enemies[k].sprite;
       if (s.fly == core::flyDrop) {
         // Laid below the band: in at y -50 on the first frame; else one step down.
-        const double y = s.y + s.way > 350 ? -50 : s.y + s.way + dy;
-        EXPECT_DOUBLE_EQ(sc.y(e.sprite), y);
-        EXPECT_DOUBLE_EQ(sc.x(e.sprite), s.x + dx);
+        const double y = s.y + s.way > 350 ? -50 : s.y + s.way + f.dy;
+        EXPECT_DOUBLE_EQ(sc.y(e), y);
+        EXPECT_DOUBLE_EQ(sc.x(e), s.x + f.dx);
       } else if (s.bodyKind == levels::bodyDynamic) {
-        EXPECT_NEAR(sc.x(e.sprite), s.x + dx, std::fabs(s.way) + 0.5);
-        EXPECT_NEAR(sc.y(e.sprite), s.y + dy, 3);
+        EXPECT_NEAR(sc.x(e), s.x + f.dx, std::fabs(s.way) + 0.5);
+        EXPECT_NEAR(sc.y(e), s.y + f.dy, 3);
       } else {
         // Static lava and the T-rex: moved only by their step, inside the window.
-        EXPECT_NEAR(sc.x(e.sprite), s.x + dx, std::fabs(s.way) + 1e-9);
-        EXPECT_DOUBLE_EQ(sc.y(e.sprite), s.y + dy);
+        EXPECT_NEAR(sc.x(e), s.x + f.dx, std::fabs(s.way) + 1e-9);
+        EXPECT_DOUBLE_EQ(sc.y(e), s.y + f.dy);
       }
     }
   }
@@ -768,7 +622,7 @@ TEST(World3LevelsB, FirstFrameOfEachLevelPlacesTheRecord) {
 
 // A look further into each of the laid-out levels: the hero is carried along
 // the way and a picture taken at each place (build/level<n>_<k>.png).
-TEST(World3LevelsB, PicturesAlongTheWay) {
+TEST(World3Play, PicturesAlongTheWay) {
   struct Place {
     int level;
     Point at;  // level coordinates of the hero
@@ -799,7 +653,7 @@ TEST(World3LevelsB, PicturesAlongTheWay) {
 
 // Level 26 in the game: on a platform over a pool the hero stands clear of
 // the lava; stepping into a gap he meets it and the attempt ends.
-TEST(World3LevelsB, Level26LavaSparesThePlatformAndTakesTheGap) {
+TEST(World3Play, Level26LavaSparesThePlatformAndTakesTheGap) {
   for (bool intoGap : {false, true}) {
     SCOPED_TRACE(intoGap ? "into the gap" : "on platform 6");
     core::Harness h(unlocked());
@@ -829,7 +683,7 @@ TEST(World3LevelsB, Level26LavaSparesThePlatformAndTakesTheGap) {
 // Level 27 in the game, its two tightest places: from the rock the hero
 // jumps left over the lava post, and in the basin he swims over the first
 // lava column by swimming up against the long floor above him.
-TEST(World3LevelsB, Level27PostAndFirstColumnArePassedInTheGame) {
+TEST(World3Play, Level27PostAndFirstColumnArePassedInTheGame) {
   struct Case {
     const char* what;
     Point from;      // level coordinates of the hero
@@ -877,7 +731,7 @@ TEST(World3LevelsB, Level27PostAndFirstColumnArePassedInTheGame) {
 // Level 28 in the game: no track, the drops laid below the band come in at
 // the top while drop 9 falls from where it lies, and without meat the bar
 // starves the hero on the 765th frame.
-TEST(World3LevelsB, Level28IsSilentAndStarvesAWaitingHero) {
+TEST(World3Play, Level28IsSilentAndStarvesAWaitingHero) {
   core::Harness h(unlocked());
   h.enterLevel(28);
   core::Game& g = h.game();
@@ -895,7 +749,7 @@ TEST(World3LevelsB, Level28IsSilentAndStarvesAWaitingHero) {
 // Level 28 in the game: hopping over the lava at the shaft's edge and then
 // steering to the line that misses every column, the hero falls the whole
 // 4706 points alive and lands on the bottom floor.
-TEST(World3LevelsB, Level28TheFallDownTheShaftCanBeSurvived) {
+TEST(World3Play, Level28TheFallDownTheShaftCanBeSurvived) {
   core::Harness h(unlocked());
   h.enterLevel(28);
   core::Game& g = h.game();
@@ -932,7 +786,7 @@ TEST(World3LevelsB, Level28TheFallDownTheShaftCanBeSurvived) {
 // stands in the pool and melts; then the wall comes in with its ledge and the
 // skeleton takes hammers thrown no lower than y 240, until it falls and the
 // stage ends. Pictures of each phase go to build/level29_*.png.
-TEST(World3LevelsB, Level29TheTRexIsDrivenIntoThePoolAndItsSkeletonFalls) {
+TEST(World3Play, Level29TheTRexIsDrivenIntoThePoolAndItsSkeletonFalls) {
   core::Harness h(unlocked());
   h.enterLevel(29);
   core::Game& g = h.game();
@@ -1043,7 +897,7 @@ TEST(World3LevelsB, Level29TheTRexIsDrivenIntoThePoolAndItsSkeletonFalls) {
 
 // A death in the skeleton phase lays the level out afresh: the T-rex is back
 // in slot 1, block 2 out of view and platform 1 parked.
-TEST(World3LevelsB, Level29RestartUndoesTheBossPhases) {
+TEST(World3Play, Level29RestartUndoesTheBossPhases) {
   core::Harness h(unlocked());
   h.enterLevel(29);
   core::Game& g = h.game();
@@ -1069,7 +923,7 @@ TEST(World3LevelsB, Level29RestartUndoesTheBossPhases) {
 // ends nothing; the hero walks the top edges above the screen, block 8 stops
 // him on the left, he drops onto block 6 and the cave ends the game's last
 // level, storing 31.
-TEST(World3LevelsB, Level30AfterTheBossEndsOnlyAtTheCave) {
+TEST(World3Play, Level30AfterTheBossEndsOnlyAtTheCave) {
   for (double stored : {30.0, 31.0}) {
     SCOPED_TRACE(stored);
     core::HarnessOptions opts = unlocked();

@@ -28,26 +28,6 @@ using namespace levelcheck;
 
 // ---- The figures each level is built to ----
 
-struct Roster {
-  int first, last;  // slots, 1-based
-  int placed;
-  int look, fly;
-  double way, health;
-  double wMin, wMax, hMin, hMax;  // sizes of the placed slots
-};
-
-struct Figures {
-  int level;
-  int musictrack, energyBarOn, upDown;
-  std::string background, groundtopFill;
-  int ground, water, platforms, meat, placed;
-  Point start, cave;
-  double left, right, topHigh, topLow;
-  std::vector<Roster> roster;
-  std::vector<double> gaps;  // every gap, left to right (level 4: checked by count and range)
-  std::vector<double> tops;  // heights named for the level's blocks
-};
-
 const std::vector<Figures>& figures() {
   using namespace core;
   static const std::vector<Figures> f = {
@@ -87,7 +67,7 @@ const std::vector<Figures>& figures() {
         {8, 17, 1, lookRaptor, flyWalk, -1, 1, 54, 54, 40, 40},
         {18, 18, 1, lookBronto, flyWalk, -1, 5, 115, 115, 115, 115},
         {19, 20, 0, lookRaptor, flyWalk, -1, 1, 0, 0, 0, 0}},
-       {},
+       std::nullopt,  // checked by count and range
        {-26.5, 153.5, 82.5, 27.5, 258, 257.5, 199.5, 45, 183, 245.5}},
       {5, 3, 0, 0, "images/cavebackground1.png", "images/ground4000.png", 4, 0, 0, 0, 1, {172, 218.5},
        {3190.5, 1910}, -322.5, 1458, -49, 241.5,
@@ -96,100 +76,26 @@ const std::vector<Figures>& figures() {
         {4, 9, 0, lookRaptor, flyWalk, -1, 1, 0, 0, 0, 0},
         {10, 10, 0, lookWasp, flyHover, -1, 1, 0, 0, 0, 0},
         {11, 20, 0, lookPterodactyl, flyHover, -1, 1, 0, 0, 0, 0}},
-       {},
+       kNoGaps,
        {241.5, -7, -49, -11}},
   };
   return f;
 }
 
-TEST(LevelRecords, HoldTheFiguresOfTheirLevels) {
+TEST(World1Records, Levels1To5HoldTheirFigures) {
   for (const Figures& f : figures()) {
     SCOPED_TRACE("level " + std::to_string(f.level));
-    const LevelLayout* L = levels::levelRecord(f.level);
-    ASSERT_NE(L, nullptr);
-    EXPECT_EQ(L, levels::world1Record(f.level));
-
-    EXPECT_EQ(L->musictrack, f.musictrack);
-    EXPECT_EQ(L->energyBarOn, f.energyBarOn);
-    EXPECT_EQ(L->moveEverythingUpDown1, f.upDown);
-    EXPECT_EQ(L->backgroundImage, f.background);
-    EXPECT_EQ(L->groundtopFill, f.groundtopFill);
-    EXPECT_EQ(L->fillsClampToEdge, 0);
-
-    // Counts; every block is the usual tiled ground with its strip on top.
-    EXPECT_EQ(L->groundBlocks.size(), static_cast<size_t>(f.ground));
-    EXPECT_EQ(L->waterBlocks.size(), static_cast<size_t>(f.water));
-    EXPECT_EQ(L->platformPositions.size(), static_cast<size_t>(f.platforms));
-    EXPECT_EQ(meat(*L).size(), static_cast<size_t>(f.meat));
-    for (const GroundBlock& b : L->groundBlocks) {
-      EXPECT_EQ(b.groundFill, "images/ground1000.png");
-      EXPECT_EQ(b.tiledFill, 1);
-      EXPECT_EQ(b.hiddenStrip, 0);
-      EXPECT_GT(b.width, 0);
-      EXPECT_GT(b.height, 0);
-    }
-    // The used meat slots are 1 up to the count.
-    ASSERT_LE(L->itemPositions.size(), 20u);
-    for (size_t k = 0; k < L->itemPositions.size(); ++k)
-      EXPECT_EQ(L->itemPositions[k].has_value(), k < static_cast<size_t>(f.meat)) << "meat slot " << k + 1;
-
-    EXPECT_TRUE(same(L->playerStart.x, f.start.x) && same(L->playerStart.y, f.start.y));
-    EXPECT_TRUE(same(L->cavePosition.x, f.cave.x) && same(L->cavePosition.y, f.cave.y));
-
-    // Extent over the ground blocks.
-    const auto [left, right, high, low] = extent(*L);
-    EXPECT_DOUBLE_EQ(left, f.left);
-    EXPECT_DOUBLE_EQ(right, f.right);
-    EXPECT_DOUBLE_EQ(high, f.topHigh);
-    EXPECT_DOUBLE_EQ(low, f.topLow);
-
-    // The roster, slot by slot; placed slots are 1 to n without a gap.
-    ASSERT_TRUE(L->enemySlots.has_value());
-    const auto& slots = *L->enemySlots;
-    ASSERT_EQ(slots.size(), 20u);
-    int placed = 0;
-    for (const Roster& r : f.roster) {
-      for (int k = r.first; k <= r.last; ++k) {
-        SCOPED_TRACE("slot " + std::to_string(k));
-        const EnemySlot& s = slots[k - 1];
-        EXPECT_EQ(s.placed, r.placed);
-        EXPECT_EQ(s.look, r.look);
-        EXPECT_EQ(s.fly, r.fly);
-        EXPECT_DOUBLE_EQ(s.way, r.way);
-        EXPECT_DOUBLE_EQ(s.health, r.health);
-        EXPECT_EQ(s.bodyKind, levels::bodyDynamic);
-        if (s.placed == 1) {
-          EXPECT_EQ(k, ++placed) << "placed slots must come first";
-          EXPECT_GE(s.width, r.wMin);
-          EXPECT_LE(s.width, r.wMax);
-          EXPECT_GE(s.height, r.hMin);
-          EXPECT_LE(s.height, r.hMax);
-        }
-      }
-    }
-    EXPECT_EQ(placed, f.placed);
-    EXPECT_EQ(f.roster.back().last, 20);
-
-    // Gaps between the ground blocks.
-    const std::vector<double> gaps = gapWidths(*L);
-    if (f.level == 4) {
-      ASSERT_EQ(gaps.size(), 9u);
-      EXPECT_DOUBLE_EQ(*std::min_element(gaps.begin(), gaps.end()), 70.5);
-      EXPECT_DOUBLE_EQ(*std::max_element(gaps.begin(), gaps.end()), 127.5);
-    } else {
-      ASSERT_EQ(gaps.size(), f.gaps.size());
-      for (size_t k = 0; k < gaps.size(); ++k) EXPECT_DOUBLE_EQ(gaps[k], f.gaps[k]) << "gap " << k + 1;
-    }
-
-    // The named heights are all there.
-    std::set<double> tops;
-    for (const Box& b : boxes(*L)) tops.insert(b.top);
-    for (double t : f.tops) EXPECT_TRUE(tops.count(t)) << "no block with its top at y " << t;
+    expectFigures(f);
   }
+  // Level 4's nine gaps, by their range.
+  const std::vector<double> gaps = gapWidths(*levels::levelRecord(4));
+  ASSERT_EQ(gaps.size(), 9u);
+  EXPECT_DOUBLE_EQ(*std::min_element(gaps.begin(), gaps.end()), 70.5);
+  EXPECT_DOUBLE_EQ(*std::max_element(gaps.begin(), gaps.end()), 127.5);
 }
 
 // Levels 1 and 5 are given block by block and slot by slot.
-TEST(LevelRecords, GivenLevelsOneAndFiveBlockBySlot) {
+TEST(World1Records, GivenLevelsOneAndFiveBlockBySlot) {
   struct B {
     double w, h, x, y;
   };
@@ -242,7 +148,7 @@ TEST(LevelRecords, GivenLevelsOneAndFiveBlockBySlot) {
 // inside the ground. Levels 1 and 5 are given as they are (some of their
 // walkers start a little in or above the ground and settle in the first
 // steps), so only the levels we laid out are held to the exact rule.
-TEST(LevelRecords, WalkersStandOnBlocksAndHoverersFlyOverTheLevel) {
+TEST(World1Records, WalkersStandOnBlocksAndHoverersFlyOverTheLevel) {
   for (int n = 1; n <= 5; ++n) {
     SCOPED_TRACE("level " + std::to_string(n));
     const LevelLayout& L = *levels::levelRecord(n);
@@ -270,7 +176,7 @@ TEST(LevelRecords, WalkersStandOnBlocksAndHoverersFlyOverTheLevel) {
 }
 
 // What each level is built around, beyond its table of figures.
-TEST(LevelRecords, NamedFeaturesOfLevelsTwoToFour) {
+TEST(World1Records, NamedFeaturesOfLevelsTwoToFour) {
   auto blockWithTop = [](const LevelLayout& L, double top) -> Box {
     for (const Box& b : boxes(L))
       if (same(b.top, top)) return b;
@@ -429,7 +335,7 @@ TEST(LevelRecords, NamedFeaturesOfLevelsTwoToFour) {
 // is jumpable, every step up climbable, every hanging block leaves headroom,
 // every piece of meat is in reach, and the hero, even at half his running
 // speed, reaches each meal and the cave before he starves.
-TEST(LevelRecords, LevelsTwoToFourCanBeRunToTheCave) {
+TEST(World1Records, LevelsTwoToFourCanBeRunToTheCave) {
   for (int n = 2; n <= 4; ++n) {
     SCOPED_TRACE("level " + std::to_string(n));
     const LevelLayout& L = *levels::levelRecord(n);
@@ -482,7 +388,7 @@ TEST(LevelRecords, LevelsTwoToFourCanBeRunToTheCave) {
 // The highest climbs of the levels we laid out, jumped in the real game: the
 // hero stands a little before the wall, holds right and jumps, and must end
 // up standing on the block above.
-TEST(LevelRecords, HighestClimbsCanBeJumpedInTheGame) {
+TEST(World1Play, HighestClimbsCanBeJumpedInTheGame) {
   struct Climb {
     int level;
     int fromBlock, toBlock;  // 1-based ground blocks
@@ -538,93 +444,31 @@ TEST(LevelRecords, HighestClimbsCanBeJumpedInTheGame) {
 
 // Each level started in the real game: after its first frame every placed
 // object stands where its record puts it, moved by the scroll that brings
-// the hero to x 200. A picture of that frame goes to build/.
-TEST(LevelRecords, FirstFrameOfEachLevelPlacesTheRecord) {
+// the hero to x 200. Enemies have had one step of their own and of the
+// physics: a walker inside the window stepped by its way, and the bodies
+// moved towards their rest on the ground (a given walker that starts sunk
+// into its block is pushed out).
+TEST(World1Play, FirstFrameOfLevels1To5PlacesTheRecord) {
   for (int n = 1; n <= 5; ++n) {
     SCOPED_TRACE("level " + std::to_string(n));
-    const LevelLayout& L = *levels::levelRecord(n);
-    core::HarnessOptions opts;
-    opts.store = {{"a", 31.0}};
-    core::Harness h(opts);
-    // As Harness::enterLevel, but the first frame of play is drawn.
-    h.frames(1);
-    h->removeLevelScreen();
-    h->clearscreenmain();
-    h->gamestate = core::statePlaying;
-    h->levelloaded = 0;
-    h->currentlevel = n;
-    h.frames(1, true);
-    h.screenshot(std::string(GRUMBLETUSK_SOURCE_DIR) + "/build/level" + std::to_string(n) + "_start.png");
-    ASSERT_EQ(h->levelloaded, 1);
-    core::Game& g = h.game();
-    plat::Scene& sc = g.scene;
-
-    const double dx = 200 - L.playerStart.x;
-    // The hero was placed at 200, then had one physics step (in level 2 the
-    // wall beside his start pushes him out by its 1-point overlap).
-    EXPECT_NEAR(sc.x(g.player1.sprite), 200, 1.5);
-    for (size_t k = 0; k < core::Game::kGround; ++k) {
-      SCOPED_TRACE("ground " + std::to_string(k + 1));
-      if (k < L.groundBlocks.size()) {
-        const GroundBlock& b = L.groundBlocks[k];
-        EXPECT_DOUBLE_EQ(sc.x(g.ground[k]), b.x + dx);
-        EXPECT_DOUBLE_EQ(sc.y(g.ground[k]), b.y);
-        EXPECT_DOUBLE_EQ(sc.width(g.ground[k]), b.width);
-        EXPECT_DOUBLE_EQ(sc.height(g.ground[k]), b.height);
-        EXPECT_TRUE(g.physics.hasBody(g.ground[k]));
-        EXPECT_DOUBLE_EQ(sc.y(g.groundtop[k]), b.y - b.height / 2);
-      } else {
-        EXPECT_EQ(sc.width(g.ground[k]), 0);
-        EXPECT_FALSE(g.physics.hasBody(g.ground[k]));
-      }
-    }
-    for (size_t k = 0; k < L.platformPositions.size(); ++k) {
-      EXPECT_DOUBLE_EQ(sc.x(g.platforms[k].sprite), L.platformPositions[k].x + dx);
-      EXPECT_DOUBLE_EQ(sc.y(g.platforms[k].sprite), L.platformPositions[k].y);
-      EXPECT_TRUE(sc.visible(g.platforms[k].sprite));
-    }
-    for (size_t k = 0; k < core::Game::kItems; ++k) {
-      const bool used = k < L.itemPositions.size() && L.itemPositions[k];
-      const Point at = used ? *L.itemPositions[k] : levels::kParkPlatformsAndMeat;
-      EXPECT_DOUBLE_EQ(sc.x(g.items[k]), at.x + dx) << "meat " << k + 1;
-      EXPECT_DOUBLE_EQ(sc.y(g.items[k]), at.y) << "meat " << k + 1;
-      if (used) {
-        EXPECT_TRUE(sc.visible(g.items[k])) << "meat " << k + 1;
-      }
-    }
-    EXPECT_DOUBLE_EQ(sc.x(g.cave1), L.cavePosition.x + dx);
-    EXPECT_DOUBLE_EQ(sc.y(g.cave1), L.cavePosition.y);
-
-    // Enemies have had one step of their own and of the physics: a walker
-    // inside the window stepped by its way, and the bodies moved towards
-    // their rest on the ground (a given walker that starts sunk into its
-    // block is pushed out). The unplaced slots lie on one another at the
-    // parking place and push each other apart, far below every level.
+    FirstFrame f(n);
+    ASSERT_NO_FATAL_FAILURE(expectFirstFrame(f));
+    const plat::Scene& sc = f.g.scene;
     for (size_t k = 0; k < core::Game::kEnemies; ++k) {
+      const EnemySlot& s = (*f.L.enemySlots)[k];
+      if (s.placed != 1) continue;
       SCOPED_TRACE("slot " + std::to_string(k + 1));
-      const EnemySlot& s = (*L.enemySlots)[k];
-      const core::Enemy& e = g.enemies[k];
-      EXPECT_DOUBLE_EQ(e.look, s.look);
-      EXPECT_DOUBLE_EQ(e.fly, s.fly);
-      EXPECT_DOUBLE_EQ(e.health, s.health);
-      EXPECT_TRUE(g.physics.hasBody(e.sprite));
-      if (s.placed == 1) {
-        EXPECT_NEAR(sc.x(e.sprite), s.x + dx, std::fabs(s.way) + 0.5);
-        double rest = s.y;
-        if (s.fly == core::flyWalk) {
-          double top = 1e9;
-          for (const Box& b : boxes(L))
-            if (b.left <= s.x && s.x <= b.right && b.top >= s.y) top = std::min(top, b.top);
-          rest = top - s.height / 2;
-        }
-        EXPECT_GE(sc.y(e.sprite), std::min(s.y, rest) - 8);
-        EXPECT_LE(sc.y(e.sprite), std::max(s.y, rest) + 8);
-        EXPECT_DOUBLE_EQ(sc.width(e.sprite), s.width);
-        EXPECT_DOUBLE_EQ(sc.height(e.sprite), s.height);
-      } else {
-        EXPECT_NEAR(sc.x(e.sprite), levels::kParkEnemies.x + dx, 200);
-        EXPECT_GT(sc.y(e.sprite), 1500);
+      const ObjId e = f.g.enemies[k].sprite;
+      EXPECT_NEAR(sc.x(e), s.x + f.dx, std::fabs(s.way) + 0.5);
+      double rest = s.y;
+      if (s.fly == core::flyWalk) {
+        double top = 1e9;
+        for (const Box& b : boxes(f.L))
+          if (b.left <= s.x && s.x <= b.right && b.top >= s.y) top = std::min(top, b.top);
+        rest = top - s.height / 2;
       }
+      EXPECT_GE(sc.y(e), std::min(s.y, rest) - 8);
+      EXPECT_LE(sc.y(e), std::max(s.y, rest) + 8);
     }
   }
 }
