@@ -5,6 +5,7 @@
 // starts (the world scrolls, there is no camera) and name centres.
 #pragma once
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +47,20 @@ struct EnemySlot {
   int look = 0;     // lookRaptor 0 .. lookTRex 7
   BodyKind bodyKind = bodyDynamic;
 };
+
+// A run of alike unplaced slots: they stay parked, but their values still
+// take effect at run time.
+struct Unplaced {
+  int count = 1;
+  double health = 1;
+  double way = -1;
+  int fly = 0;
+  int look = 0;
+  BodyKind bodyKind = bodyDynamic;
+};
+
+// The placed slots, then the runs of unplaced slots after them.
+std::vector<EnemySlot> withUnplaced(std::vector<EnemySlot> placed, std::initializer_list<Unplaced> runs);
 
 struct LevelLayout {
   int musictrack = 0;

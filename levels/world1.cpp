@@ -43,28 +43,17 @@ const LevelLayout kLevel1{
         Point{2874, 110},
         Point{3367, 157},
     },
-    .enemySlots = std::vector<EnemySlot>{
+    .enemySlots = withUnplaced({
         {.placed = 1, .width = 46, .height = 30, .x = 955, .y = 219, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
         {.placed = 1, .width = 44, .height = 28, .x = 1470, .y = 219, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
         {.placed = 1, .width = 45, .height = 28, .x = 1838.5, .y = 135, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
         {.placed = 1, .width = 54, .height = 40, .x = 2491, .y = 110, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
         {.placed = 1, .width = 44, .height = 30, .x = 3024, .y = 218, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
         {.placed = 1, .width = 114, .height = 118, .x = 3499, .y = 209, .health = 1, .way = -1, .fly = flyWalk, .look = lookBronto},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-    },
+    }, {
+        {.count = 4, .fly = flyWalk, .look = lookRaptor},
+        {.count = 10, .fly = flyHover, .look = lookPterodactyl},
+    }),
     .cavePosition = {3897, 193},
     .playerStart = {68.5, 217.5},
 };
@@ -94,7 +83,7 @@ const LevelLayout kLevel2{
         Point{800, 120},     // over the raised block, just past the first gap
         Point{1073.5, 110},  // at the far end of the raised block
     },
-    .enemySlots = std::vector<EnemySlot>{
+    .enemySlots = withUnplaced({
         {.placed = 1, .width = 54, .height = 40, .x = 2599, .y = 214, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
         {.placed = 1, .width = 54, .height = 40, .x = 2380, .y = 214, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
         {.placed = 1, .width = 54, .height = 40, .x = 2160, .y = 214, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
@@ -109,13 +98,9 @@ const LevelLayout kLevel2{
         {.placed = 1, .width = 54, .height = 40, .x = 1010, .y = 74, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
         {.placed = 1, .width = 54, .height = 40, .x = 1350, .y = 110, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
         {.placed = 1, .width = 54, .height = 40, .x = 1716, .y = 90, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-    },
+    }, {
+        {.count = 6, .fly = flyHover, .look = lookPterodactyl},
+    }),
     .cavePosition = {2743, 197},
     .playerStart = {68.5, 217.5},
 };
@@ -160,7 +145,7 @@ const LevelLayout kLevel3{
         Point{2946.5, 70},   // over the platform, only from the platform
         Point{3935, 90},     // over the block before the cave
     },
-    .enemySlots = std::vector<EnemySlot>{
+    .enemySlots = withUnplaced({
         {.placed = 1, .width = 61, .height = 33, .x = 438, .y = 217.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
         {.placed = 1, .width = 61, .height = 33.5, .x = 700, .y = 217.25, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
         {.placed = 1, .width = 61, .height = 33, .x = 1399, .y = 153.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
@@ -172,16 +157,9 @@ const LevelLayout kLevel3{
         {.placed = 1, .width = 50, .height = 36, .x = 4060, .y = 219, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
         {.placed = 1, .width = 26.5, .height = 22.5, .x = 2951.25, .y = 63.25, .health = 1, .way = -1, .fly = flyHover, .look = lookWasp},
         {.placed = 1, .width = 50, .height = 36, .x = 920.5, .y = 80.5, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-    },
+    }, {
+        {.count = 9, .fly = flyHover, .look = lookPterodactyl},
+    }),
     .cavePosition = {4187.5, 199.5},
     .playerStart = {68.5, 217.5},
 };
@@ -236,7 +214,7 @@ const LevelLayout kLevel4{
         Point{6518, 120},
         Point{7150, 100},
     },
-    .enemySlots = std::vector<EnemySlot>{
+    .enemySlots = withUnplaced({
         {.placed = 1, .width = 46.5, .height = 39.5, .x = 440.5, .y = 214.25, .health = 1, .way = -1, .fly = flyWalk, .look = lookBronto},
         {.placed = 1, .width = 55, .height = 39.5, .x = 740, .y = 62.75, .health = 1, .way = -1, .fly = flyWalk, .look = lookBronto},
         {.placed = 1, .width = 54, .height = 40, .x = 1138.5, .y = 214, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
@@ -255,9 +233,9 @@ const LevelLayout kLevel4{
         {.placed = 1, .width = 54, .height = 40, .x = 6950, .y = 163, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
         {.placed = 1, .width = 54, .height = 40, .x = 7218, .y = 163, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
         {.placed = 1, .width = 115, .height = 115, .x = 7780, .y = 188, .health = 5, .way = -1, .fly = flyWalk, .look = lookBronto},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-    },
+    }, {
+        {.count = 2, .fly = flyWalk, .look = lookRaptor},
+    }),
     .cavePosition = {7918, 209},
     .playerStart = {68.5, 217.5},
 };
@@ -280,28 +258,14 @@ const LevelLayout kLevel5{
     .waterBlocks = {},
     .platformPositions = {},
     .itemPositions = {},
-    .enemySlots = std::vector<EnemySlot>{
+    .enemySlots = withUnplaced({
         {.placed = 1, .width = 99, .height = 72, .x = 809.5, .y = 199.5, .health = 20, .way = -1.5, .fly = flyWalk, .look = lookTriceratops},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookWasp},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-    },
+    }, {
+        {.count = 2, .fly = flyWalk, .look = lookTriceratops},
+        {.count = 6, .fly = flyWalk, .look = lookRaptor},
+        {.count = 1, .fly = flyHover, .look = lookWasp},
+        {.count = 10, .fly = flyHover, .look = lookPterodactyl},
+    }),
     .cavePosition = {3190.5, 1910},
     .playerStart = {172, 218.5},
 };
@@ -348,7 +312,7 @@ const LevelLayout kLevel6{
         Point{520, -413},  // off platform 8
         Point{350, -632},  // off platform 11
     },
-    .enemySlots = std::vector<EnemySlot>{
+    .enemySlots = withUnplaced({
         {.placed = 1, .width = 26, .height = 26, .x = 650, .y = 121, .health = 1, .way = -1, .fly = flyHover, .look = lookWasp},
         {.placed = 1, .width = 27, .height = 30, .x = 640, .y = -12, .health = 1, .way = -1, .fly = flyHover, .look = lookWasp},
         {.placed = 1, .width = 26.5, .height = 28, .x = 630, .y = -145, .health = 1, .way = -1, .fly = flyHover, .look = lookWasp},
@@ -363,14 +327,9 @@ const LevelLayout kLevel6{
         {.placed = 1, .width = 27, .height = 24, .x = 300, .y = -676.5, .health = 1, .way = 1, .fly = flyHover, .look = lookWasp},
         {.placed = 1, .width = 37, .height = 43, .x = 752.5, .y = -622.5, .health = 3, .way = -1, .fly = flyWalk, .look = lookRaptor},
         // Parked, and alive, so that no death sounds at the start.
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookPterodactyl},
-    },
+    }, {
+        {.count = 7, .fly = flyWalk, .look = lookPterodactyl},
+    }),
     .cavePosition = {832, -638},
     .playerStart = {109.5, 216.5},
 };
@@ -416,7 +375,7 @@ const LevelLayout kLevel7{
         Point{5000, 1146},
         Point{5500, 1146},
     },
-    .enemySlots = std::vector<EnemySlot>{
+    .enemySlots = withUnplaced({
         {.placed = 1, .width = 70, .height = 51, .x = 600, .y = 213, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
         {.placed = 1, .width = 70, .height = 51, .x = 1000, .y = 343, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
         {.placed = 1, .width = 70, .height = 51, .x = 1300, .y = 343, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
@@ -434,12 +393,9 @@ const LevelLayout kLevel7{
         {.placed = 1, .width = 70, .height = 51, .x = 4911, .y = 1194, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
         {.placed = 1, .width = 70, .height = 51, .x = 5366, .y = 1191.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
         // Parked, and alive, so that no death sounds at the start.
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookPterodactyl},
-    },
+    }, {
+        {.count = 5, .fly = flyWalk, .look = lookPterodactyl},
+    }),
     .cavePosition = {5681.5, 1180.5},
     .playerStart = {57, 109.5},
 };
@@ -488,7 +444,7 @@ const LevelLayout kLevel8{
         Point{4361, 165},
         Point{5241.25, 112},
     },
-    .enemySlots = std::vector<EnemySlot>{
+    .enemySlots = withUnplaced({
         {.placed = 1, .width = 41, .height = 25, .x = 450, .y = 221.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
         {.placed = 1, .width = 70, .height = 51, .x = 624, .y = 260, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},  // falls through the first pool
         {.placed = 1, .width = 70, .height = 51, .x = 1000, .y = 144.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
@@ -507,9 +463,9 @@ const LevelLayout kLevel8{
         {.placed = 1, .width = 52, .height = 30, .x = 4650, .y = 220.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
         {.placed = 1, .width = 58, .height = 34, .x = 5050, .y = 164.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
         {.placed = 1, .width = 50, .height = 29, .x = 5300, .y = 167, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
-    },
+    }, {
+        {.count = 2, .fly = flyWalk, .look = lookTriceratops},
+    }),
     .cavePosition = {5592, 144.5},
     .playerStart = {80.5, 216},
 };
@@ -608,28 +564,16 @@ const LevelLayout kLevel10{
     .itemPositions = {
         Point{1652.5, 95},
     },
-    .enemySlots = std::vector<EnemySlot>{
+    .enemySlots = withUnplaced({
         {.placed = 1, .width = 219.5, .height = 90.5, .x = 1014.75, .y = 157.75, .health = 30, .way = -2, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
-        {.placed = 0, .health = 1, .way = 1, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
-        {.placed = 0, .health = 1, .way = 1, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
-        {.placed = 0, .health = 1, .way = 1, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
-        {.placed = 0, .health = 1, .way = 1, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
-        {.placed = 0, .health = 1, .way = 1, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
-        {.placed = 0, .health = 1, .way = 1, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
-        {.placed = 0, .health = 2, .way = -1, .fly = flyWalk, .look = lookRaptor, .bodyKind = bodyDiamond},
-    },
+    }, {
+        {.count = 3, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
+        {.count = 4, .way = 1, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
+        {.count = 7, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
+        {.count = 2, .way = 1, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
+        {.count = 2, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
+        {.count = 1, .health = 2, .fly = flyWalk, .look = lookRaptor, .bodyKind = bodyDiamond},
+    }),
     .cavePosition = {1700.5, 246.5},
     .playerStart = {54.5, 263},
 };

@@ -59,7 +59,7 @@ const LevelLayout kLevel11{
         Point{3400, -450},   // over the stair at -391.5
         Point{3800, -540},   // over the top stair
     },
-    .enemySlots = std::vector<EnemySlot>{
+    .enemySlots = withUnplaced({
         {.placed = 1, .width = 70, .height = 51, .x = 780, .y = 142, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
         {.placed = 1, .width = 70, .height = 51, .x = 1000, .y = 67.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
         {.placed = 1, .width = 70, .height = 51, .x = 1150, .y = 67.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
@@ -72,15 +72,10 @@ const LevelLayout kLevel11{
         {.placed = 1, .width = 70, .height = 51, .x = 3550, .y = -417, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
         {.placed = 1, .width = 70, .height = 51, .x = 3900, .y = -503, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
         {.placed = 1, .width = 70, .height = 51, .x = 4150, .y = -503, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 2, .way = -1, .fly = flyWalk, .look = lookRaptor},
-    },
+    }, {
+        {.count = 7, .fly = flyWalk, .look = lookRaptor},
+        {.count = 1, .health = 2, .fly = flyWalk, .look = lookRaptor},
+    }),
     .cavePosition = {4302, -514.5},
     .playerStart = {91.5, 207},
 };
@@ -143,7 +138,7 @@ const LevelLayout kLevel12{
         Point{4515, 120},    // over block 17
         Point{5160, 150},    // over block 19
     },
-    .enemySlots = std::vector<EnemySlot>{
+    .enemySlots = withUnplaced({
         {.placed = 1, .width = 49, .height = 22.5, .x = 610, .y = 253, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
         {.placed = 1, .width = 50, .height = 40, .x = 1000, .y = 225, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
         {.placed = 1, .width = 50, .height = 40, .x = 1224.5, .y = 172, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
@@ -160,11 +155,10 @@ const LevelLayout kLevel12{
         {.placed = 1, .width = 50, .height = 40, .x = 4830, .y = 120, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
         {.placed = 1, .width = 50, .height = 40, .x = 5180, .y = 180, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
         {.placed = 1, .width = 50, .height = 40, .x = 5560, .y = 130, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 2, .way = -1, .fly = flyWalk, .look = lookRaptor},
-    },
+    }, {
+        {.count = 3, .fly = flyWalk, .look = lookRaptor},
+        {.count = 1, .health = 2, .fly = flyWalk, .look = lookRaptor},
+    }),
     .cavePosition = {5651, 114},
     .playerStart = {69, 218.5},
 };
@@ -236,7 +230,7 @@ const LevelLayout kLevel13{
         Point{430, -1252},
         Point{430, -1806},
     },
-    .enemySlots = std::vector<EnemySlot>{
+    .enemySlots = withUnplaced({
         {.placed = 1, .width = 50, .height = 40, .x = 200, .y = 130, .health = 1, .way = 1, .fly = flyWalk, .look = lookRaptor},
         {.placed = 1, .width = 50, .height = 40, .x = 260, .y = 59, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
         {.placed = 1, .width = 50, .height = 40, .x = 200, .y = -27, .health = 1, .way = 1, .fly = flyWalk, .look = lookRaptor},
@@ -253,11 +247,10 @@ const LevelLayout kLevel13{
         {.placed = 1, .width = 40, .height = 30, .x = 350, .y = -1700, .health = 1, .way = 1, .fly = flyHover, .look = lookPterodactyl},
         {.placed = 1, .width = 35, .height = 26, .x = 200, .y = -1969.5, .health = 1, .way = 1, .fly = flyHover, .look = lookPterodactyl},
         {.placed = 1, .width = 50, .height = 40, .x = 715, .y = -1948.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 2, .way = -1, .fly = flyWalk, .look = lookRaptor},
-    },
+    }, {
+        {.count = 3, .fly = flyWalk, .look = lookRaptor},
+        {.count = 1, .health = 2, .fly = flyWalk, .look = lookRaptor},
+    }),
     .cavePosition = {795, -1965},
     .playerStart = {218, 212.5},
 };
@@ -301,7 +294,7 @@ const LevelLayout kLevel14{
         Point{560, 4228.5},
         Point{1380, 4405},   // in the hall, beyond the raptors
     },
-    .enemySlots = std::vector<EnemySlot>{
+    .enemySlots = withUnplaced({
         {.placed = 1, .width = 50, .height = 40, .x = 330, .y = 215, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
         {.placed = 1, .width = 50, .height = 40, .x = 893, .y = 4418.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
         {.placed = 1, .width = 50, .height = 40, .x = 942, .y = 4418.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
@@ -319,10 +312,10 @@ const LevelLayout kLevel14{
         {.placed = 1, .width = 50, .height = 40, .x = 1162.5, .y = 4352.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
         {.placed = 1, .width = 50, .height = 40, .x = 1211.5, .y = 4330.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
         {.placed = 1, .width = 50, .height = 40, .x = 1309, .y = 4358.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 2, .way = -1, .fly = flyWalk, .look = lookRaptor},
-    },
+    }, {
+        {.count = 2, .fly = flyWalk, .look = lookRaptor},
+        {.count = 1, .health = 2, .fly = flyWalk, .look = lookRaptor},
+    }),
     .cavePosition = {1466.5, 4402.5},
     .playerStart = {95, 215},
 };
@@ -374,7 +367,7 @@ const LevelLayout kLevel15{
         Point{3700, 240},
         Point{4317, 70},     // above the step at the way out
     },
-    .enemySlots = std::vector<EnemySlot>{
+    .enemySlots = withUnplaced({
         {.placed = 1, .width = 43.5, .height = 24, .x = 1319.75, .y = 60, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
         {.placed = 1, .width = 50, .height = 26, .x = 1520, .y = 220, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
         {.placed = 1, .width = 52, .height = 28, .x = 1634, .y = 290, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
@@ -394,8 +387,9 @@ const LevelLayout kLevel15{
         {.placed = 1, .width = 47.5, .height = 25, .x = 3880, .y = 200, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
         {.placed = 1, .width = 59, .height = 31, .x = 3940, .y = 110, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
         {.placed = 1, .width = 52, .height = 28, .x = 4005, .y = 225, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
-        {.placed = 0, .health = 2, .way = -1, .fly = flyHover, .look = lookFish},
-    },
+    }, {
+        {.count = 1, .health = 2, .fly = flyHover, .look = lookFish},
+    }),
     .cavePosition = {4789.5, 223.5},
     .playerStart = {97, 206},
 };
@@ -474,7 +468,7 @@ const LevelLayout kLevel16{
         Point{5812, 245},   // above platform 14, under the end of the shelf
         Point{6400, 175},   // over the last block
     },
-    .enemySlots = std::vector<EnemySlot>{
+    .enemySlots = withUnplaced({
         {.placed = 1, .width = 50, .height = 40, .x = 900, .y = 159.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
         {.placed = 1, .width = 50, .height = 40, .x = 1350, .y = 139.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
         {.placed = 1, .width = 50, .height = 40, .x = 1750, .y = 137.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
@@ -492,10 +486,10 @@ const LevelLayout kLevel16{
         {.placed = 1, .width = 50, .height = 40, .x = 6300, .y = 215, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
         {.placed = 1, .width = 50, .height = 40, .x = 6550, .y = 215, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
         {.placed = 1, .width = 50, .height = 40, .x = 6800, .y = 215, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 2, .way = -1, .fly = flyWalk, .look = lookRaptor},
-    },
+    }, {
+        {.count = 2, .fly = flyWalk, .look = lookRaptor},
+        {.count = 1, .health = 2, .fly = flyWalk, .look = lookRaptor},
+    }),
     .cavePosition = {7194, 200.5},
     .playerStart = {69, 213.5},
 };
@@ -542,7 +536,7 @@ const LevelLayout kLevel17{
         Point{1900, -152},   // 372 over the cave's block, off the route
     },
     .itemPositions = {},
-    .enemySlots = std::vector<EnemySlot>{
+    .enemySlots = withUnplaced({
         {.placed = 1, .width = 26, .height = 40, .x = 60, .y = 500.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookBronto},
         {.placed = 1, .width = 26, .height = 40, .x = 220, .y = 610.5, .health = 1, .way = 1, .fly = flyWalk, .look = lookBronto},
         {.placed = 1, .width = 26, .height = 40, .x = 180, .y = 727.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookBronto},
@@ -556,14 +550,10 @@ const LevelLayout kLevel17{
         {.placed = 1, .width = 26, .height = 40, .x = 722, .y = 210, .health = 1, .way = 1, .fly = flyWalk, .look = lookBronto},
         {.placed = 1, .width = 26, .height = 40, .x = 900, .y = 202.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookBronto},
         {.placed = 1, .width = 248.5, .height = 226, .x = 1289, .y = 178.5, .health = 25, .way = -1, .fly = flyWalk, .look = lookBronto},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 2, .way = -1, .fly = flyWalk, .look = lookRaptor},
-    },
+    }, {
+        {.count = 6, .fly = flyWalk, .look = lookRaptor},
+        {.count = 1, .health = 2, .fly = flyWalk, .look = lookRaptor},
+    }),
     .cavePosition = {2134.5, 184.5},
     .playerStart = {84, 214.5},
 };
@@ -613,7 +603,7 @@ const LevelLayout kLevel18{
         Point{3622, 185},    // over block 8
         Point{4529, 185},    // over block 12
     },
-    .enemySlots = std::vector<EnemySlot>{
+    .enemySlots = withUnplaced({
         {.placed = 1, .width = 50, .height = 40, .x = 380, .y = 214, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
         {.placed = 1, .width = 50, .height = 40, .x = 742.5, .y = 43.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
         {.placed = 1, .width = 203, .height = 222.5, .x = 1000, .y = 123.25, .health = 15, .way = -0.1, .fly = flyWalk, .look = lookBronto},
@@ -632,9 +622,10 @@ const LevelLayout kLevel18{
         {.placed = 1, .width = 50, .height = 40, .x = 5300, .y = 214, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
         {.placed = 1, .width = 50, .height = 40, .x = 5500, .y = 214, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
         {.placed = 1, .width = 50, .height = 40, .x = 5700, .y = 214, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 2, .way = -1, .fly = flyWalk, .look = lookRaptor},
-    },
+    }, {
+        {.count = 1, .fly = flyWalk, .look = lookRaptor},
+        {.count = 1, .health = 2, .fly = flyWalk, .look = lookRaptor},
+    }),
     .cavePosition = {5857, 199},
     .playerStart = {69, 217},
 };

@@ -57,7 +57,7 @@ const LevelLayout kLevel21{
         Point{2195, 95},   // over the fire basin, taken on the hop
         Point{3300, 150},  // on the cave stretch
     },
-    .enemySlots = std::vector<EnemySlot>{
+    .enemySlots = withUnplaced({
         {.placed = 1, .width = 87.5, .height = 54.5, .x = 1263.25, .y = 232.25, .health = 10000, .way = 0.01, .fly = flyWalk, .look = lookFire},
         {.placed = 1, .width = 75, .height = 56.5, .x = 1419, .y = 231.25, .health = 10000, .way = 0.01, .fly = flyWalk, .look = lookFire},
         {.placed = 1, .width = 81.5, .height = 57, .x = 1565.5, .y = 231, .health = 10000, .way = 0.01, .fly = flyWalk, .look = lookFire},
@@ -72,13 +72,9 @@ const LevelLayout kLevel21{
         {.placed = 1, .width = 50, .height = 40, .x = 2560, .y = 171.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
         {.placed = 1, .width = 50, .height = 40, .x = 3250, .y = 186.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
         {.placed = 1, .width = 50, .height = 40, .x = 3550, .y = 186.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-    },
+    }, {
+        {.count = 6, .fly = flyWalk, .look = lookRaptor},
+    }),
     .cavePosition = {3781, 169.5},
     .playerStart = {41.5, 143},
 };
@@ -133,7 +129,7 @@ const LevelLayout kLevel22{
         Point{770, -853.5},
     },
     .itemPositions = {},
-    .enemySlots = std::vector<EnemySlot>{
+    .enemySlots = withUnplaced({
         {.placed = 1, .width = 40, .height = 45, .x = 160, .y = 21.75, .health = 1, .way = 0.01, .fly = flyHover, .look = lookPterodactyl},     // in the shaft
         {.placed = 1, .width = 40, .height = 45, .x = 420, .y = -200, .health = 1, .way = -0.01, .fly = flyHover, .look = lookPterodactyl},    // over block 3
         {.placed = 1, .width = 40, .height = 45, .x = 760, .y = -500, .health = 1, .way = 1, .fly = flyHover, .look = lookPterodactyl},        // lane over block 4
@@ -147,14 +143,9 @@ const LevelLayout kLevel22{
         {.placed = 1, .width = 40, .height = 45, .x = 840, .y = -700, .health = 1, .way = -0.01, .fly = flyHover, .look = lookPterodactyl},    // beside block 5
         {.placed = 1, .width = 40, .height = 45, .x = 200, .y = -900, .health = 1, .way = -0.01, .fly = flyHover, .look = lookPterodactyl},    // under the ledge
         {.placed = 1, .width = 40, .height = 45, .x = 450, .y = -110, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},       // lane across block 3
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-    },
+    }, {
+        {.count = 7, .fly = flyHover, .look = lookPterodactyl},
+    }),
     .cavePosition = {1174, -857},
     .playerStart = {129.5, 219},
 };
@@ -186,28 +177,19 @@ const LevelLayout kLevel23{
     .waterBlocks = {},
     .platformPositions = {},
     .itemPositions = {},
-    .enemySlots = std::vector<EnemySlot>{
+    .enemySlots = withUnplaced({
         {.placed = 1, .width = 79.5, .height = 57.5, .x = 780.75, .y = 74.25, .health = 25, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -0.01, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = 1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = 0.01, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = 0.01, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = 1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = 1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -0.01, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -0.01, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -0.01, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-    },
+    }, {
+        {.count = 1, .way = -0.01, .fly = flyHover, .look = lookPterodactyl},
+        {.count = 1, .way = 1, .fly = flyHover, .look = lookPterodactyl},
+        {.count = 1, .fly = flyHover, .look = lookPterodactyl},
+        {.count = 2, .way = 0.01, .fly = flyHover, .look = lookPterodactyl},
+        {.count = 1, .way = 1, .fly = flyHover, .look = lookPterodactyl},
+        {.count = 1, .fly = flyHover, .look = lookPterodactyl},
+        {.count = 1, .way = 1, .fly = flyHover, .look = lookPterodactyl},
+        {.count = 3, .way = -0.01, .fly = flyHover, .look = lookPterodactyl},
+        {.count = 8, .fly = flyHover, .look = lookPterodactyl},
+    }),
     .cavePosition = {1174, -857},
     .playerStart = {105.5, 260},
 };
@@ -239,7 +221,7 @@ const LevelLayout kLevel24{
     .waterBlocks = {},
     .platformPositions = {},
     .itemPositions = {},
-    .enemySlots = std::vector<EnemySlot>{
+    .enemySlots = withUnplaced({
         {.placed = 1, .width = 45, .height = 40, .x = 450, .y = 258, .health = 1, .way = -3, .fly = flyWalk, .look = lookTriceratops},
         {.placed = 1, .width = 46, .height = 40.5, .x = 850, .y = 224.25, .health = 1, .way = -3, .fly = flyWalk, .look = lookRaptor},
         {.placed = 1, .width = 43, .height = 39.5, .x = 620, .y = 258.25, .health = 1, .way = -3, .fly = flyWalk, .look = lookBronto},
@@ -258,9 +240,9 @@ const LevelLayout kLevel24{
         {.placed = 1, .width = 61.5, .height = 64, .x = 4850, .y = 196.5, .health = 10000, .way = -1, .fly = flyWalk, .look = lookFire},
         {.placed = 1, .width = 79.5, .height = 66, .x = 5150, .y = 195.5, .health = 10000, .way = -1, .fly = flyWalk, .look = lookFire},
         {.placed = 1, .width = 113.5, .height = 68, .x = 5450, .y = 194.5, .health = 10000, .way = -1, .fly = flyWalk, .look = lookFire},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookFire},
-        {.placed = 0, .health = 1, .way = -1, .fly = flyWalk, .look = lookFire},
-    },
+    }, {
+        {.count = 2, .fly = flyWalk, .look = lookFire},
+    }),
     .cavePosition = {5648.5, 194.5},
     .playerStart = {50, 251},
 };
@@ -541,7 +523,7 @@ const LevelLayout kLevel28{
     .waterBlocks = {},
     .platformPositions = {},
     .itemPositions = {},
-    .enemySlots = std::vector<EnemySlot>{
+    .enemySlots = withUnplaced({
         {.placed = 1, .width = 43, .height = 4749, .x = 382, .y = 2566.5, .health = 10000, .way = -0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},    // lava on the left wall
         {.placed = 1, .width = 51.5, .height = 4693, .x = 690.25, .y = 2386, .health = 10000, .way = -0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},  // lava on the right wall
         {.placed = 1, .width = 57, .height = 1567.5, .x = 431, .y = 1329.25, .health = 10000, .way = 0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},   // columns, left
@@ -555,14 +537,10 @@ const LevelLayout kLevel28{
         {.placed = 1, .width = 26, .height = 40, .x = 1050, .y = 4770, .health = 10000, .way = 5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},
         {.placed = 1, .width = 26, .height = 40, .x = 1200, .y = 4775, .health = 10000, .way = 5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},
         {.placed = 1, .width = 26, .height = 40, .x = 1350, .y = 4780, .health = 10000, .way = 5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 0, .health = 10000, .way = 5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 0, .health = 10000, .way = 5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 0, .health = 10000, .way = -0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 0, .health = 10000, .way = -0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 0, .health = 10000, .way = -0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 0, .health = 10000, .way = -0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 0, .health = 10000, .way = -0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},
-    },
+    }, {
+        {.count = 2, .health = 10000, .way = 5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},
+        {.count = 5, .health = 10000, .way = -0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},
+    }),
     .cavePosition = {1578.5, 4905},
     .playerStart = {45.5, 213},
 };
@@ -590,28 +568,17 @@ const LevelLayout kLevel29{
     .waterBlocks = {},
     .platformPositions = {},
     .itemPositions = {},
-    .enemySlots = std::vector<EnemySlot>{
+    .enemySlots = withUnplaced({
         {.placed = 1, .width = 475, .height = 248, .x = 1943.5, .y = 142, .health = 10000, .way = -2, .fly = flyWalk, .look = lookTRex, .bodyKind = bodyStaticSensor},         // the T-rex
         {.placed = 1, .width = 514, .height = 136, .x = 3116.5, .y = 346.5, .health = 10000, .way = -0.0001, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},  // the lava pool
         {.placed = 1, .width = 198.5, .height = 65, .x = -100.25, .y = 308.5, .health = 10000, .way = -0.0001, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor}, // lava in the pit
         {.placed = 1, .width = 26, .height = 40, .x = -107, .y = 110.5, .health = 10000, .way = 5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSolid},             // a solid drop over the pit
-        {.placed = 0, .health = 10000, .way = -0.01, .fly = flyHover, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 0, .health = 10000, .way = -0.01, .fly = flyHover, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 0, .health = 10000, .way = -5, .fly = flyHover, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 0, .health = 10000, .way = -5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyDynamic},
-        {.placed = 0, .health = 10000, .way = -5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyDynamic},
-        {.placed = 0, .health = 10000, .way = -5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyDynamic},
-        {.placed = 0, .health = 10000, .way = -5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyDynamic},
-        {.placed = 0, .health = 10000, .way = -5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyDynamic},
-        {.placed = 0, .health = 10000, .way = -5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyDynamic},
-        {.placed = 0, .health = 10000, .way = -5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyDynamic},
-        {.placed = 0, .health = 10000, .way = -5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyDynamic},
-        {.placed = 0, .health = 10000, .way = -0.01, .fly = flyHover, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 0, .health = 10000, .way = -0.01, .fly = flyHover, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 0, .health = 10000, .way = -0.01, .fly = flyHover, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 0, .health = 10000, .way = -0.01, .fly = flyHover, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 0, .health = 10000, .way = -0.01, .fly = flyHover, .look = lookFire, .bodyKind = bodyStaticSensor},
-    },
+    }, {
+        {.count = 2, .health = 10000, .way = -0.01, .fly = flyHover, .look = lookFire, .bodyKind = bodyStaticSensor},
+        {.count = 1, .health = 10000, .way = -5, .fly = flyHover, .look = lookFire, .bodyKind = bodyStaticSensor},
+        {.count = 8, .health = 10000, .way = -5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyDynamic},
+        {.count = 5, .health = 10000, .way = -0.01, .fly = flyHover, .look = lookFire, .bodyKind = bodyStaticSensor},
+    }),
     .cavePosition = {1578.5, 4905},
     .playerStart = {75, 250},
 };
