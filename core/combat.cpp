@@ -18,7 +18,7 @@ constexpr double kFloorY = 400;     // a hammer below this has fallen out of the
 constexpr double kSideReach = 44;   // how far past a screen edge a hammer may fly
 constexpr double kThrowLift = 20, kThrowReach = 15;
 constexpr double kThrowForce = 50, kThrowCarry = 0.99, kThrowTorque = 25;
-constexpr double kPickHalf = 10 + 16;  // half the hero's width plus the pick-up reach
+constexpr double kHeroHalfWidth = 10, kPickReach = 16;  // a hammer is picked up within both, sideways
 constexpr double kHammerDensity = 2, kHammerFriction = 5;
 
 constexpr double kHeroMargin = 2;    // meat, fireballs and enemies touch the hero within 2 points
@@ -83,8 +83,8 @@ void Game::checkWeapons() {
     }
 
     // 3. Pick-up: a hammer below the hero, close to him sideways.
-    if (scene.x(hero) + 10 > scene.x(w) - 16 && scene.x(hero) - 10 < scene.x(w) + 16 &&
-        scene.y(w) > scene.y(hero))
+    const double hx = scene.x(hero), wx = scene.x(w);
+    if (hx + kHeroHalfWidth > wx - kPickReach && hx - kHeroHalfWidth < wx + kPickReach && scene.y(w) > scene.y(hero))
       takeOutOfPlay();
   }
 }

@@ -47,6 +47,23 @@ constexpr ControlPlace kControlPlaces[] = {
     {&Game::jumpButton, 420, 1, 280},
 };
 
+// The rebinding steps: the state, the key it binds, the prompt of the next
+// step (none after the last, which closes the prompts) and its box, the
+// state that follows.
+struct BindStep {
+  int state;
+  std::string Game::*key;
+  const char* prompt;
+  double boxW, boxH;
+  int next;
+};
+const BindStep kBindSteps[] = {
+    {stateBindLeft, &Game::inputkeyL, "Press a key or button for RIGHT", 320, 45, stateBindRight},
+    {stateBindRight, &Game::inputkeyR, "Press a key or button for JUMP", 320, 45, stateBindJump},
+    {stateBindJump, &Game::inputkeyJ, "Press a key or button for ATTACK", 360, 65, stateBindAttack},
+    {stateBindAttack, &Game::inputkeyA, nullptr, 0, 0, statePaused},
+};
+
 void placeAtCentres(Game& g) {
   const double s = g.sidemargin();
   for (const ControlPlace& c : kControlPlaces) g.scene.setPosition(g.*c.button, c.base + c.side * s, c.y);
@@ -257,35 +274,22 @@ plat::KeyResult Game::onKey(const plat::KeyEvent& e) {
     }
   }
 
-  // Rebinding: any release, tested from the last step down, so that one
-  // release moves exactly one step.
+  // Rebinding: any release binds the step's key and moves exactly one step.
   if (up) {
-    if (gamestate == stateBindAttack) {
-      inputkeyA = e.name;
-      scene.remove(keyText);
-      scene.remove(keyText2);
-      keyText = keyText2 = 0;
-      gamestate = statePaused;
-      keysettimer = -10;
+    for (const BindStep& s : kBindSteps) {
+      if (gamestate != s.state) continue;
+      this->*s.key = e.name;
+      if (s.prompt) {
+        showKeyPrompt(s.prompt, s.boxW, s.boxH);
+      } else {
+        scene.remove(keyText);
+        scene.remove(keyText2);
+        keyText = keyText2 = 0;
+      }
+      gamestate = s.next;
+      keysettimer = s.prompt ? 160 : -10;
       saveBindings();
-    } else if (gamestate == stateBindJump) {
-      inputkeyJ = e.name;
-      showKeyPrompt("Press a key or button for ATTACK", 360, 65);
-      gamestate = stateBindAttack;
-      keysettimer = 160;
-      saveBindings();
-    } else if (gamestate == stateBindRight) {
-      inputkeyR = e.name;
-      showKeyPrompt("Press a key or button for JUMP", 320, 45);
-      gamestate = stateBindJump;
-      keysettimer = 160;
-      saveBindings();
-    } else if (gamestate == stateBindLeft) {
-      inputkeyL = e.name;
-      showKeyPrompt("Press a key or button for RIGHT", 320, 45);
-      gamestate = stateBindRight;
-      keysettimer = 160;
-      saveBindings();
+      break;
     }
   }
 

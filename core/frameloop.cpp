@@ -50,6 +50,12 @@ static void applyScreenTable(Game& g, int column) {
 static bool isRebinding(int state) { return state >= stateBindLeft && state <= stateBindAttack; }
 
 void Game::gameLoop() {
+  // The steps test the state one after another, not as one chain, on
+  // purpose: a step that changes it hands over to the later steps in the
+  // same frame (the end of the stage-complete screen lays out the level
+  // select at once; the end of the rebinding countdown leaves the paused
+  // screen as it is).
+
   // 1. Advert requests.
   loadads();
 

@@ -35,33 +35,48 @@ constexpr WorldButton kWorldButtons[3] = {
     {"images/world3button.png", "images/world3buttonPress.png", "images/world3title.png", 360},
 };
 
+// The buttons that show a pressed picture while held and their own again at
+// the release: the button, its own picture, its pressed picture.
+struct PressPictures {
+  ObjId Game::*button;
+  const char* normal;
+  const char* pressed;
+};
+constexpr PressPictures kPlayPictures{&Game::playButton, "images/playButton.png", "images/playButtonPress1.png"};
+constexpr PressPictures kMoregamesPictures{&Game::moregamesButton, "images/moregamesButton.png",
+                                           "images/moregamesButtonpress.png"};
+constexpr PressPictures kBackPictures{&Game::backButton, "images/back1button.png", "images/back1buttonPress1.png"};
+constexpr PressPictures kResumePictures{&Game::resumeButton, "images/resume1button.png",
+                                        "images/resume1buttonpress.png"};
+
+// Shows the press and the release of a button; true at its release.
+bool released(Game& g, const PressPictures& p, const plat::TouchEvent& e) {
+  if (e.phase == "began") {
+    g.scene.setFill(g.*p.button, p.pressed);
+  } else if (e.phase == "ended") {
+    g.scene.setFill(g.*p.button, p.normal);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 // ---- touch buttons ----
 
 bool Game::onPlayButton(const plat::TouchEvent& e) {
-  if (e.phase == "began") {
-    scene.setFill(playButton, "images/playButtonPress1.png");
-  } else if (e.phase == "ended") {
-    scene.setFill(playButton, "images/playButton.png");
-    if (gamestate == stateTitle) {
-      removeTitleScreen();
-      gamestate = stateWorldSelect;
-      play(buttonSound);
-    }
+  if (released(*this, kPlayPictures, e) && gamestate == stateTitle) {
+    removeTitleScreen();
+    gamestate = stateWorldSelect;
+    play(buttonSound);
   }
   return false;
 }
 
 bool Game::onMoregamesButton(const plat::TouchEvent& e) {
-  if (e.phase == "began") {
-    scene.setFill(moregamesButton, "images/moregamesButtonpress.png");
-  } else if (e.phase == "ended") {
-    scene.setFill(moregamesButton, "images/moregamesButton.png");
-    if (gamestate == stateTitle) {
-      app.openUrl(settings.moreGamesUrl);  // warns by itself when it cannot
-      play(buttonSound);
-    }
+  if (released(*this, kMoregamesPictures, e) && gamestate == stateTitle) {
+    app.openUrl(settings.moreGamesUrl);  // warns by itself when it cannot
+    play(buttonSound);
   }
   return false;
 }
@@ -81,10 +96,7 @@ bool Game::onWorldButton(int w, const plat::TouchEvent& e) {
 }
 
 bool Game::onBackButton(const plat::TouchEvent& e) {
-  if (e.phase == "began") {
-    scene.setFill(backButton, "images/back1buttonPress1.png");
-  } else if (e.phase == "ended") {
-    scene.setFill(backButton, "images/back1button.png");
+  if (released(*this, kBackPictures, e)) {
     // World select first, so that a release on a level select stops there.
     if (gamestate == stateWorldSelect) {
       addTitleScreen();
@@ -118,12 +130,7 @@ bool Game::onLevelButton(int k, const plat::TouchEvent& e) {
 }
 
 bool Game::onResumeButton(const plat::TouchEvent& e) {
-  if (e.phase == "began") {
-    scene.setFill(resumeButton, "images/resume1buttonpress.png");
-  } else if (e.phase == "ended") {
-    scene.setFill(resumeButton, "images/resume1button.png");
-    if (gamestate == statePaused) resume(true);
-  }
+  if (released(*this, kResumePictures, e) && gamestate == statePaused) resume(true);
   return false;
 }
 
