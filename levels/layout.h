@@ -91,15 +91,15 @@ inline constexpr const char* kWaterFill = "images/water1000.png";
 
 void applyLevelLayout(core::World& world, plat::Scene& scene, plat::Physics& physics, const LevelLayout& layout);
 
-// The record of level n (1 to 30), or nullptr for a level not built.
+// The record of level n (1 to 30), or nullptr for any other number.
 const LevelLayout* levelRecord(int n);
-// The records of one world, by level number (nullptr where not built).
+// The records of one world, by level number (nullptr outside the world).
 const LevelLayout* world1Record(int n);  // levels 1 to 10
 const LevelLayout* world2Record(int n);  // levels 11 to 20
 const LevelLayout* world3Record(int n);  // levels 21 to 30
 
-// One operation per level; each applies its record (a level whose record is
-// not built lays nothing out).
+// One operation per level; each applies its record. loadLevel(n) does
+// nothing for a number outside 1 to 30.
 void loadLevel(core::World& world, plat::Scene& scene, plat::Physics& physics, int n);
 void loadLevel1(core::World&, plat::Scene&, plat::Physics&);
 void loadLevel2(core::World&, plat::Scene&, plat::Physics&);

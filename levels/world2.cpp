@@ -817,7 +817,7 @@ const LevelLayout* world2Record(int n) {
     case 18: return &kLevel18;
     case 19: return &kLevel19;
     case 20: return &kLevel20;
-    default: return nullptr;  // not built yet
+    default: return nullptr;
   }
 }
 

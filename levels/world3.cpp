@@ -628,7 +628,7 @@ const LevelLayout* world3Record(int n) {
     case 28: return &kLevel28;
     case 29: return &kLevel29;
     case 30: return &kLevel30;
-    default: return nullptr;  // not built yet
+    default: return nullptr;
   }
 }
 

@@ -69,8 +69,8 @@ class Bot {
   // Held inputs.
   int run_ = 0;
   bool jumpHeld_ = false, attackHeld_ = false;
-  double hopTo_ = 0;
-  double meatY_ = -1e9;  // y of the meat a jump reaches for  // level x a gap jump must carry him past
+  double hopTo_ = 0;     // level x a gap jump must carry him past
+  double meatY_ = -1e9;  // y of the meat a jump reaches for
   int jumpFrames_ = 0, throwCooldown_ = 0, retreat_ = 0, retreatDir_ = 1;
   // Seen this frame.
   double px_ = 0, py_ = 0, vx_ = 0, vy_ = 0;

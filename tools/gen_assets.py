@@ -2,7 +2,7 @@
 """Draws and synthesises every picture, sound and music track of the game.
 
 Run from anywhere:  /usr/bin/python3 tools/gen_assets.py [--no-music]
-Needs python3-pil, python3-numpy, sox and lame (all Debian packages).
+Needs python3-pil, python3-numpy and lame (all Debian packages).
 Everything is seeded, so a rerun rewrites the same files.
 """
 import os
