@@ -42,6 +42,7 @@ void Adverts::showInterstitial() {
   interFramesLeft_ = kInterstitialFrames;
   ++shownInterstitials_;
   log_.push_back("show interstitial");
+  if (cover_) cover_(true);
 }
 
 void Adverts::showBanner(double y) {
@@ -64,10 +65,7 @@ void Adverts::hide() {
 }
 
 void Adverts::tick() {
-  if (interstitialUp_ && --interFramesLeft_ <= 0) {
-    interstitialUp_ = false;
-    log_.push_back("interstitial timed out");
-  }
+  if (interstitialUp_ && --interFramesLeft_ <= 0) close("interstitial timed out");
   // Collect first: a listener may load again, which adds to pending_.
   std::vector<AdEvent> due;
   for (auto it = pending_.begin(); it != pending_.end();) {
@@ -95,9 +93,14 @@ void Adverts::tick() {
 
 bool Adverts::dismissByInput() {
   if (!interstitialUp_) return false;
-  interstitialUp_ = false;
-  log_.push_back("interstitial closed");
+  close("interstitial closed");
   return true;
+}
+
+void Adverts::close(const char* how) {
+  interstitialUp_ = false;
+  log_.push_back(how);
+  if (cover_) cover_(false);
 }
 
 }  // namespace plat

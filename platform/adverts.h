@@ -4,8 +4,10 @@
 // It reports "init" kInitFrames after initialise(), and "loaded" for a
 // requested unit kLoadFrames after load(). A shown interstitial covers the
 // game until the player clicks, taps or presses a key, or kInterstitialFrames
-// pass; it is then no longer loaded. Disabled, it never initialises and
-// never shows anything.
+// pass; it is then no longer loaded. As an advert that takes the screen does
+// on a phone, the interstitial's opening and closing are reported to the
+// cover listener, through which the app reports itself suspended while it is
+// up. Disabled, it never initialises and never shows anything.
 #pragma once
 #include <functional>
 #include <string>
@@ -19,6 +21,8 @@ struct AdEvent {
   std::string provider;  // the provider's name
 };
 using AdListener = std::function<void(const AdEvent&)>;
+// Told true when an interstitial opens over the game, false when it closes.
+using CoverListener = std::function<void(bool covered)>;
 
 struct AdSettings {
   bool enabled = true;
@@ -36,6 +40,7 @@ class Adverts {
   explicit Adverts(AdSettings settings);
 
   void initialise(const std::string& appId, AdListener listener);
+  void setCoverListener(CoverListener listener) { cover_ = std::move(listener); }
   void load(const std::string& kind, const std::string& unitId);
   bool isLoaded(const std::string& kind) const;
   void showInterstitial();
@@ -65,6 +70,8 @@ class Adverts {
   };
   AdSettings settings_;
   AdListener listener_;
+  CoverListener cover_;
+  void close(const char* how);
   bool initialised_ = false;
   std::vector<Pending> pending_;
   bool interLoaded_ = false, bannerLoaded_ = false;

@@ -21,7 +21,7 @@ constexpr int kMaxFramesBehind = 5;
 constexpr double kAxisPress = 0.5, kAxisRelease = 0.25;  // of full travel
 
 struct Queued {
-  enum Kind { Touch, Tap, Key, System } kind;
+  enum Kind { Touch, Tap, Key, System, Cover } kind;
   std::string phase, name;
   double x = 0, y = 0;
   int finger = 0;
@@ -50,7 +50,9 @@ struct App::Impl {
   std::unique_ptr<Renderer> gfx;
   bool drawn = false;
   bool fullscreen = false;
-  bool suspended = false;
+  // The app is suspended while either holds: the window is away (minimised,
+  // without focus, or a suspend sent in) or an interstitial covers the game.
+  bool away = false, covered = false;
 
   std::vector<std::function<void()>> frameHandlers;
   std::vector<std::function<void(const ContactEvent&)>> collisionHandlers;
@@ -96,9 +98,22 @@ struct App::Impl {
     if (name == "back" && phase == "down" && r == KeyResult::PassedOn) app.quit_ = true;
   }
 
+  // The window's own suspend and resume (or a scripted one), and any other
+  // application event.
   void system(const std::string& type) {
-    if (type == "applicationSuspend" || type == "applicationResume") suspended = type == "applicationSuspend";
-    input.system(type);
+    if (type == "applicationSuspend" || type == "applicationResume")
+      setSuspendReason(away, type == "applicationSuspend");
+    else
+      input.system(type);
+  }
+
+  // A change of one reason to be suspended; reported only when the app as a
+  // whole goes from running to suspended or back.
+  void setSuspendReason(bool& reason, bool on) {
+    const bool was = away || covered;
+    reason = on;
+    const bool now = away || covered;
+    if (now != was) input.system(now ? "applicationSuspend" : "applicationResume");
   }
 
   // Window pixels to logical points.
@@ -157,11 +172,11 @@ struct App::Impl {
         switch (e.window.event) {
           case SDL_WINDOWEVENT_MINIMIZED:
           case SDL_WINDOWEVENT_FOCUS_LOST:
-            if (!suspended) system("applicationSuspend");
+            system("applicationSuspend");
             break;
           case SDL_WINDOWEVENT_RESTORED:
           case SDL_WINDOWEVENT_FOCUS_GAINED:
-            if (suspended) system("applicationResume");
+            system("applicationResume");
             break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             updateWindowSize();
@@ -257,6 +272,7 @@ struct App::Impl {
         case Queued::Tap: tap(e.x, e.y); break;
         case Queued::Key: key(e.name, e.phase); break;
         case Queued::System: system(e.name); break;
+        case Queued::Cover: setSuspendReason(covered, e.phase == "on"); break;
       }
     }
     if (!eventsUp) return;
@@ -292,6 +308,9 @@ App::App(const AppConfig& cfg) : cfg_(cfg) {
 
   impl_ = std::make_unique<Impl>(*this, cfg_);
   Impl& m = *impl_;
+  // An interstitial opened or closed during a frame is reported between
+  // frames, in arrival order, as the system's own events are.
+  m.adverts.setCoverListener([&m](bool on) { m.queue.push_back({Queued::Cover, on ? "on" : "off", "", 0, 0, 0}); });
   m.eventsUp = eventsUp;
   m.videoUp = videoUp;
   m.padsUp = padsUp;

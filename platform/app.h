@@ -5,6 +5,11 @@
 // call the frame handlers; step the physics if it runs and deliver its
 // contact events to the collision handlers; draw.
 //
+// The app reports "applicationSuspend" when it goes away (window minimised or
+// without focus) or an interstitial of the advert service covers it, and
+// "applicationResume" once neither holds any more, so that no play runs
+// unseen beneath an advert.
+//
 // Windowed, the loop paces against deadlines from SDL_GetPerformanceCounter
 // (sleeping until about 1 ms before each), never skips or doubles a frame,
 // and after a stall of more than a few frames resumes from now. Headless, it

@@ -21,9 +21,15 @@ void untilLoaded(Harness& h) {
   ASSERT_TRUE(h->adverts.isLoaded("banner"));
 }
 
+// The player closes an interstitial at once and resumes from the pause
+// screen it leaves behind.
 void untilRelaid(Harness& h) {
   for (int f = 0; f < 300 && !(h->levelloaded == 1 && h->player1.health == 1); ++f) {
-    h->adverts.dismissByInput();  // the player closes an interstitial at once
+    if (h->adverts.interstitialShowing()) {
+      h.press("space");
+    } else if (h->gamestate == core::statePaused) {
+      h.press("back");
+    }
     h.frames(1);
   }
 }
@@ -71,6 +77,52 @@ TEST(Adverts, InterstitialsAtDeathsAreSpacedByTheCount) {
     EXPECT_EQ(h->adverts.interstitialsShown(), death < 3 ? 2 : 3) << "hit " << death;
     untilRelaid(h);
   }
+}
+
+TEST(Adverts, InterstitialAtADeathLeavesTheGamePausedBeneathIt) {
+  Harness h;
+  h.enterLevel(1);
+  untilLoaded(h);
+  ASSERT_NE(h.dump()["music"], nullptr);
+  fall(h);
+  ASSERT_TRUE(h->adverts.interstitialShowing());
+  const double y = h->scene.y(h->player1.sprite);
+  const double timer = h->energyBar.timer;
+
+  // Nothing plays while it is up: paused as by any suspend in play.
+  for (int f = 0; f < 60; ++f) {
+    h.frames(1);
+    ASSERT_EQ(h->gamestate, core::statePaused) << "frame " << f;
+  }
+  EXPECT_TRUE(h->adverts.interstitialShowing());
+  EXPECT_FALSE(h->physics.running());
+  EXPECT_EQ(h->scene.image(h->pauseButton), "images/unpause1button.png");
+  EXPECT_DOUBLE_EQ(h->scene.y(h->player1.sprite), y);
+  EXPECT_DOUBLE_EQ(h->energyBar.timer, timer);
+  EXPECT_EQ(h->levelloaded, 1);
+  EXPECT_EQ(h.dump()["music"], nullptr);
+
+  // A tap closes it and is taken by it; the pause screen is behind.
+  h.tap(240, 160);
+  h.frames(2);
+  EXPECT_FALSE(h->adverts.interstitialShowing());
+  EXPECT_EQ(h->gamestate, core::statePaused);
+  EXPECT_TRUE(h->scene.visible(h->resumeButton));
+
+  // Resumed, the death goes on where it stood and the level is laid out again.
+  h.click(320, 180);
+  h.frames(1);
+  EXPECT_EQ(h->gamestate, core::statePlaying);
+  EXPECT_GT(h->scene.y(h->player1.sprite), y);
+  int frames = 0;
+  while (h->levelloaded == 1 && frames < 200) {
+    h.frames(1);
+    ++frames;
+  }
+  h.frames(1);
+  EXPECT_EQ(h->levelloaded, 1);
+  EXPECT_EQ(h->player1.health, 1);
+  EXPECT_EQ(h->gamestate, core::statePlaying);
 }
 
 TEST(Adverts, BannerAtADeathStaysWhileSinkingAndGoesOnTheSecondFrameOfTheNewAttempt) {
@@ -123,6 +175,10 @@ TEST(Adverts, EndOfStageShowsAnAdvertAndKeepsTheCount) {
     EXPECT_EQ(h->gamestate, core::stateLevelSelect1);
     EXPECT_EQ(h->adverts.interstitialsShown(), 1);
     EXPECT_EQ(h->addiedtimes, 3);
+    // The suspend it brings changes nothing outside play.
+    h.frames(5);
+    EXPECT_TRUE(h->adverts.interstitialShowing());
+    EXPECT_EQ(h->gamestate, core::stateLevelSelect1);
   }
   // Banner: up on the last stage-complete frame, gone on the next.
   {

@@ -67,7 +67,11 @@ Outcome Bot::play(int budget) {
 
 void Bot::step() {
   core::Game& g = h_.game();
-  if (h_.app().adverts().interstitialShowing()) dismissAdvert();
+  if (h_.app().adverts().interstitialShowing()) {
+    dismissAdvert();
+  } else if (g.gamestate == core::statePaused) {
+    resumeFromPause();  // where a closed interstitial leaves the game
+  }
   if (g.gamestate == core::statePlaying) {
     const bool alive = g.levelloaded == 1 && g.player1.health >= 1;
     if (!alive) {
@@ -109,6 +113,15 @@ void Bot::dismissAdvert() {
   } else {
     h_.touch("began", 240, 160, kAdvertFinger);
     h_.touch("ended", 240, 160, kAdvertFinger);
+  }
+}
+
+void Bot::resumeFromPause() {
+  if (controls_ == Controls::Keys) {
+    h_.press("back");
+  } else {
+    h_.touch("began", 320, 180, kAdvertFinger);  // the resume button
+    h_.touch("ended", 320, 180, kAdvertFinger);
   }
 }
 

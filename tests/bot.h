@@ -48,6 +48,7 @@ class Bot {
   void decideBoss();
   void releaseAll();
   void dismissAdvert();
+  void resumeFromPause();
 
   // Input, each sent only when it changes what is held.
   void setRun(int dir);

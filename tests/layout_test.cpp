@@ -214,7 +214,7 @@ json worldOf(const json& d) {
 }
 
 TEST(LevelStart, RestartAfterDeathGivesTheSameWorld) {
-  Harness h;
+  Harness h({.adverts = false});  // an interstitial at the death would pause the game
   h.enterLevel(1, false);
   const json first = worldOf(h.dump());
   h.frames(40);
@@ -369,7 +369,7 @@ TEST(LevelStart, DiamondBodiesTakeSlotOnesSize) {
 // leave play in the first frame, fireballs are parked and freed, and no
 // enemy shoots.
 TEST(LevelStart, WhatFliesAtADeathIsClearedAway) {
-  Harness h;
+  Harness h({.adverts = false});  // an interstitial at the death would pause the game
   h.enterLevel(1);
   h.frames(20);
   auto& w = h->hammers[0];

@@ -649,6 +649,7 @@ struct Play {
   static core::HarnessOptions opts() {
     core::HarnessOptions o;
     o.store = {{"a", 31.0}, {"z", 1.0}};  // every level open, keys
+    o.adverts = false;                      // an interstitial at a death would pause the game
     return o;
   }
   Play(int n, bool foes = false, bool feed = true) : h(opts()), L(rec(n)) {

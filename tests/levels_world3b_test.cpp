@@ -898,7 +898,9 @@ TEST(World3Play, Level29TheTRexIsDrivenIntoThePoolAndItsSkeletonFalls) {
 // A death in the skeleton phase lays the level out afresh: the T-rex is back
 // in slot 1, block 2 out of view and platform 1 parked.
 TEST(World3Play, Level29RestartUndoesTheBossPhases) {
-  core::Harness h(unlocked());
+  core::HarnessOptions opts = unlocked();
+  opts.adverts = false;  // an interstitial at the death would pause the game
+  core::Harness h(opts);
   h.enterLevel(29);
   core::Game& g = h.game();
   core::Enemy& boss = g.enemies[0];

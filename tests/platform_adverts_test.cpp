@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/adverts.h"
+#include "tests/platform_support.h"
 
 namespace plat {
 namespace {
@@ -62,6 +63,41 @@ TEST(PlatformAdverts, InterstitialCoversUntilInputOrTimeoutAndThenIsSpent) {
   EXPECT_TRUE(s.ads.dismissByInput());
   EXPECT_FALSE(s.ads.interstitialShowing());
   EXPECT_EQ(s.ads.interstitialsShown(), 2);
+}
+
+// As on a phone, an interstitial over the game suspends the app: reported
+// between frames, once, however it closes, and merged with the window's own
+// suspend so that the app resumes only when both are over.
+TEST(PlatformAdverts, AnOpenInterstitialReportsTheAppSuspended) {
+  testing::HeadlessApp h;
+  Adverts& ads = h.app->adverts();
+  std::vector<std::string> log;
+  h.app->input().addSystemListener([&](const SystemEvent& e) {
+    log.push_back(std::to_string(h.app->frameCount()) + " " + e.type);
+  });
+  h.app->addFrameHandler([&] {
+    if (h.app->frameCount() == 20 || h.app->frameCount() == 30) ads.showInterstitial();
+  });
+  ads.initialise("app", nullptr);
+  ads.load("interstitial", "u");
+  for (int f = 1; f <= 22; ++f) h.app->runFrame(false);
+  ASSERT_TRUE(ads.interstitialShowing());
+  EXPECT_EQ(log, (std::vector<std::string>{"21 applicationSuspend"})) << "after the frame that showed it";
+  h.app->queueKey("space", "down");  // closes it: reported on the next frame
+  h.app->runFrame(false);
+  h.app->runFrame(false);
+  EXPECT_EQ(log.back(), "24 applicationResume");
+
+  // Timed out while the window is away too: resumed only once both are over.
+  ads.load("interstitial", "u");
+  for (int f = 25; f <= 30; ++f) h.app->runFrame(false);
+  h.app->queueSystem("applicationSuspend");
+  for (int f = 31; f <= 30 + Adverts::kInterstitialFrames + 2; ++f) h.app->runFrame(false);
+  EXPECT_FALSE(ads.interstitialShowing());
+  EXPECT_EQ(log, (std::vector<std::string>{"21 applicationSuspend", "24 applicationResume", "31 applicationSuspend"}));
+  h.app->queueSystem("applicationResume");
+  h.app->runFrame(false);
+  EXPECT_EQ(log.back(), std::to_string(h.app->frameCount()) + " applicationResume");
 }
 
 TEST(PlatformAdverts, BannerNeedsALoadForEachShow) {

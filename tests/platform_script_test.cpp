@@ -63,7 +63,7 @@ TEST(PlatformScript, ErrorsNameTheLine) {
 TEST(PlatformScript, QueuedFrameReachesTheGameBeforeItsHandler) {
   testing::HeadlessApp h;
   std::string error;
-  auto s = parseScript("2 key down a\n2 app resume\n3 key up a\n", error);
+  auto s = parseScript("2 key down a\n2 app suspend\n3 key up a\n", error);
   ASSERT_TRUE(s);
   std::vector<std::string> log;
   h.app->input().addKeyListener([&](const KeyEvent& e) {
@@ -76,7 +76,7 @@ TEST(PlatformScript, QueuedFrameReachesTheGameBeforeItsHandler) {
     queueFrame(*s, f, *h.app);
     h.app->runFrame(false);
   }
-  EXPECT_EQ(log, (std::vector<std::string>{"frame 1", "2 a down", "applicationResume", "frame 2", "3 a up",
+  EXPECT_EQ(log, (std::vector<std::string>{"frame 1", "2 a down", "applicationSuspend", "frame 2", "3 a up",
                                            "frame 3"}));
 }
 
