@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -334,6 +335,13 @@ inline void expectFigures(const Figures& f) {
   }
 }
 
+inline void expectFigures(const std::vector<Figures>& table) {
+  for (const Figures& f : table) {
+    SCOPED_TRACE("level " + std::to_string(f.level));
+    expectFigures(f);
+  }
+}
+
 // ---- The first frame of a level in the real game ----
 
 // Where the pictures go: GRUMBLETUSK_SHOTS, else the build folder.
@@ -353,13 +361,14 @@ inline core::HarnessOptions allUnlocked() {
 // frame's scroll (dx, dy) brings the hero into his box: x 200 to 240 and,
 // in the levels that scroll up and down, y 140 to 190.
 struct FirstFrame {
-  explicit FirstFrame(int n) : h(allUnlocked()), g(h.game()), L(*levels::levelRecord(n)) {
+  explicit FirstFrame(int n) : level(n), h(allUnlocked()), g(h.game()), L(*levels::levelRecord(n)) {
     h.enterLevel(n, false);
     h.frames(1, true);
     h.screenshot(shot("level" + std::to_string(n) + "_start.png"));
     dx = std::clamp(L.playerStart.x, 200.0, 240.0) - L.playerStart.x;
     dy = L.moveEverythingUpDown1 == 1 ? std::clamp(L.playerStart.y, 140.0, 190.0) - L.playerStart.y : 0;
   }
+  int level;
   core::Harness h;
   core::Game& g;
   const LevelLayout& L;
@@ -441,6 +450,28 @@ inline void expectFirstFrame(FirstFrame& f) {
     }
   }
   for (const std::string& snd : f.h.soundsLastFrame()) EXPECT_NE(snd, "dieSound") << "a death at the start";
+}
+
+// Where a placed enemy has got to after the first frame, at (x, y): each
+// world checks it by what its enemies do in their first step.
+using PlacedEnemyCheck = std::function<void(const FirstFrame& f, int slot, const EnemySlot& s, double x, double y)>;
+
+// Levels first to last started in the real game, each first frame checked,
+// and each placed enemy by the world's own check.
+inline void expectFirstFrames(int first, int last, const PlacedEnemyCheck& placedEnemy) {
+  for (int n = first; n <= last; ++n) {
+    SCOPED_TRACE("level " + std::to_string(n));
+    FirstFrame f(n);
+    ASSERT_NO_FATAL_FAILURE(expectFirstFrame(f));
+    if (!f.L.enemySlots) continue;
+    for (int k = 1; k <= static_cast<int>(core::Game::kEnemies); ++k) {
+      const EnemySlot& s = (*f.L.enemySlots)[k - 1];
+      if (s.placed != 1) continue;
+      SCOPED_TRACE("slot " + std::to_string(k));
+      const plat::ObjId e = f.g.enemies[k - 1].sprite;
+      placedEnemy(f, k, s, f.g.scene.x(e), f.g.scene.y(e));
+    }
+  }
 }
 
 // ---- A floor to test single behaviours on ----

@@ -83,10 +83,7 @@ const std::vector<Figures>& figures() {
 }
 
 TEST(World1Records, Levels1To5HoldTheirFigures) {
-  for (const Figures& f : figures()) {
-    SCOPED_TRACE("level " + std::to_string(f.level));
-    expectFigures(f);
-  }
+  expectFigures(figures());
   // Level 4's nine gaps, by their range.
   const std::vector<double> gaps = gapWidths(*levels::levelRecord(4));
   ASSERT_EQ(gaps.size(), 9u);
@@ -449,28 +446,18 @@ TEST(World1Play, HighestClimbsCanBeJumpedInTheGame) {
 // moved towards their rest on the ground (a given walker that starts sunk
 // into its block is pushed out).
 TEST(World1Play, FirstFrameOfLevels1To5PlacesTheRecord) {
-  for (int n = 1; n <= 5; ++n) {
-    SCOPED_TRACE("level " + std::to_string(n));
-    FirstFrame f(n);
-    ASSERT_NO_FATAL_FAILURE(expectFirstFrame(f));
-    const plat::Scene& sc = f.g.scene;
-    for (size_t k = 0; k < core::Game::kEnemies; ++k) {
-      const EnemySlot& s = (*f.L.enemySlots)[k];
-      if (s.placed != 1) continue;
-      SCOPED_TRACE("slot " + std::to_string(k + 1));
-      const ObjId e = f.g.enemies[k].sprite;
-      EXPECT_NEAR(sc.x(e), s.x + f.dx, std::fabs(s.way) + 0.5);
-      double rest = s.y;
-      if (s.fly == core::flyWalk) {
-        double top = 1e9;
-        for (const Box& b : boxes(f.L))
-          if (b.left <= s.x && s.x <= b.right && b.top >= s.y) top = std::min(top, b.top);
-        rest = top - s.height / 2;
-      }
-      EXPECT_GE(sc.y(e), std::min(s.y, rest) - 8);
-      EXPECT_LE(sc.y(e), std::max(s.y, rest) + 8);
+  expectFirstFrames(1, 5, [](const FirstFrame& f, int, const EnemySlot& s, double x, double y) {
+    EXPECT_NEAR(x, s.x + f.dx, std::fabs(s.way) + 0.5);
+    double rest = s.y;
+    if (s.fly == core::flyWalk) {
+      double top = 1e9;
+      for (const Box& b : boxes(f.L))
+        if (b.left <= s.x && s.x <= b.right && b.top >= s.y) top = std::min(top, b.top);
+      rest = top - s.height / 2;
     }
-  }
+    EXPECT_GE(y, std::min(s.y, rest) - 8);
+    EXPECT_LE(y, std::max(s.y, rest) + 8);
+  });
 }
 
 }  // namespace

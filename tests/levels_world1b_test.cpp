@@ -99,10 +99,7 @@ const std::vector<Figures>& figures() {
 }
 
 TEST(World1Records, Levels6To10HoldTheirFigures) {
-  for (const Figures& f : figures()) {
-    SCOPED_TRACE("level " + std::to_string(f.level));
-    expectFigures(f);
-  }
+  expectFigures(figures());
 }
 
 // Level 10 is given object by object.
@@ -872,20 +869,10 @@ TEST(World1Records, FoodLastsTheWay) {
 // object stands where its record puts it, moved by the first scroll. Placed
 // enemies are near their place after one step.
 TEST(World1Play, FirstFrameOfLevels6To10PlacesTheRecord) {
-  for (int n = 6; n <= 10; ++n) {
-    SCOPED_TRACE("level " + std::to_string(n));
-    FirstFrame f(n);
-    ASSERT_NO_FATAL_FAILURE(expectFirstFrame(f));
-    const plat::Scene& sc = f.g.scene;
-    for (size_t k = 0; k < core::Game::kEnemies; ++k) {
-      const EnemySlot& s = (*f.L.enemySlots)[k];
-      if (s.placed != 1) continue;
-      SCOPED_TRACE("slot " + std::to_string(k + 1));
-      const plat::ObjId e = f.g.enemies[k].sprite;
-      EXPECT_NEAR(sc.x(e), s.x + f.dx, std::fabs(s.way) + 0.5);
-      EXPECT_NEAR(sc.y(e), s.y + f.dy, n == 8 && k == 1 ? 10 : 4);
-    }
-  }
+  expectFirstFrames(6, 10, [](const FirstFrame& f, int slot, const EnemySlot& s, double x, double y) {
+    EXPECT_NEAR(x, s.x + f.dx, std::fabs(s.way) + 0.5);
+    EXPECT_NEAR(y, s.y + f.dy, f.level == 8 && slot == 2 ? 10 : 4);
+  });
 }
 
 }  // namespace

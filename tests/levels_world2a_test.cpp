@@ -968,20 +968,10 @@ TEST(World2Play, EnemiesSettleWhereTheLevelSays) {
 // Enemies have had one step: a walker in the window stepped by its way,
 // bodies moved towards their rest; hoverers hold their height.
 TEST(World2Play, FirstFrameOfLevels11To15PlacesTheRecord) {
-  for (int n = 11; n <= 15; ++n) {
-    SCOPED_TRACE("level " + std::to_string(n));
-    FirstFrame f(n);
-    ASSERT_NO_FATAL_FAILURE(expectFirstFrame(f));
-    const plat::Scene& sc = f.g.scene;
-    for (size_t k = 0; k < core::Game::kEnemies; ++k) {
-      const EnemySlot& s = (*f.L.enemySlots)[k];
-      if (s.placed != 1) continue;
-      SCOPED_TRACE("slot " + std::to_string(k + 1));
-      const ObjId e = f.g.enemies[k].sprite;
-      EXPECT_NEAR(sc.x(e), s.x + f.dx, std::fabs(s.way) + 0.5);
-      EXPECT_NEAR(sc.y(e), s.y + f.dy, 1);
-    }
-  }
+  expectFirstFrames(11, 15, [](const FirstFrame& f, int, const EnemySlot& s, double x, double y) {
+    EXPECT_NEAR(x, s.x + f.dx, std::fabs(s.way) + 0.5);
+    EXPECT_NEAR(y, s.y + f.dy, 1);
+  });
 }
 
 }  // namespace

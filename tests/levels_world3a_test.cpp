@@ -118,10 +118,7 @@ const std::vector<Figures>& figures() {
 }
 
 TEST(World3Records, Levels21To25HoldTheirFigures) {
-  for (const Figures& f : figures()) {
-    SCOPED_TRACE("level " + std::to_string(f.level));
-    expectFigures(f);
-  }
+  expectFigures(figures());
 }
 
 // Level 23 is given block by block, with the nest and eggs drawn by their
@@ -791,25 +788,15 @@ TEST(World3Play, DropsLavaAndFiresBehaveInTheGame) {
 // object stands where its record puts it, moved by the scroll that brings
 // the hero to x 200 (and, in the climb, to y 190).
 TEST(World3Play, FirstFrameOfLevels21To25PlacesTheRecord) {
-  for (int n = 21; n <= 25; ++n) {
-    SCOPED_TRACE("level " + std::to_string(n));
-    FirstFrame f(n);
-    ASSERT_NO_FATAL_FAILURE(expectFirstFrame(f));
-    const plat::Scene& sc = f.g.scene;
-    for (size_t k = 0; k < core::Game::kEnemies; ++k) {
-      const EnemySlot& s = (*f.L.enemySlots)[k];
-      if (s.placed != 1) continue;
-      SCOPED_TRACE("slot " + std::to_string(k + 1));
-      const ObjId e = f.g.enemies[k].sprite;
-      // The pit fires, a point or two wider than their pits, are squeezed
-      // aside by up to a point in the first step.
-      const double squeeze = s.look == core::lookFire && s.fly == core::flyWalk ? 1.5 : 0;
-      EXPECT_NEAR(sc.x(e), s.x + f.dx, std::fabs(s.way) + 0.5 + squeeze);
-      // A drop has made its first step down; everything else stands or hovers in place.
-      const double step = s.fly == core::flyDrop ? s.way : 0;
-      EXPECT_NEAR(sc.y(e), s.y + f.dy + step, 1.0);
-    }
-  }
+  expectFirstFrames(21, 25, [](const FirstFrame& f, int, const EnemySlot& s, double x, double y) {
+    // The pit fires, a point or two wider than their pits, are squeezed
+    // aside by up to a point in the first step.
+    const double squeeze = s.look == core::lookFire && s.fly == core::flyWalk ? 1.5 : 0;
+    EXPECT_NEAR(x, s.x + f.dx, std::fabs(s.way) + 0.5 + squeeze);
+    // A drop has made its first step down; everything else stands or hovers in place.
+    const double step = s.fly == core::flyDrop ? s.way : 0;
+    EXPECT_NEAR(y, s.y + f.dy + step, 1.0);
+  });
 }
 
 }  // namespace

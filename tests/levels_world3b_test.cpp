@@ -118,10 +118,7 @@ const std::vector<Figures>& figures() {
 }
 
 TEST(World3Records, Levels26To30HoldTheirFigures) {
-  for (const Figures& f : figures()) {
-    SCOPED_TRACE("level " + std::to_string(f.level));
-    expectFigures(f);
-  }
+  expectFigures(figures());
 }
 
 // ---- Level 26: the lava corridor ----
@@ -592,32 +589,20 @@ TEST(World3Records, Level30IsFivePicturesAndTheLastCave) {
 // object stands where its record puts it, moved by the scroll that brings
 // the hero to x 200 (and, in level 28, to y 190).
 TEST(World3Play, FirstFrameOfLevels26To30PlacesTheRecord) {
-  for (int n = 26; n <= 30; ++n) {
-    SCOPED_TRACE("level " + std::to_string(n));
-    FirstFrame f(n);
-    ASSERT_NO_FATAL_FAILURE(expectFirstFrame(f));
-    if (!f.L.enemySlots) continue;
-    const plat::Scene& sc = f.g.scene;
-    for (size_t k = 0; k < core::Game::kEnemies; ++k) {
-      const EnemySlot& s = (*f.L.enemySlots)[k];
-      if (s.placed != 1) continue;
-      SCOPED_TRACE("slot " + std::to_string(k + 1));
-      const plat::ObjId e = f.g.enemies[k].sprite;
-      if (s.fly == core::flyDrop) {
-        // Laid below the band: in at y -50 on the first frame; else one step down.
-        const double y = s.y + s.way > 350 ? -50 : s.y + s.way + f.dy;
-        EXPECT_DOUBLE_EQ(sc.y(e), y);
-        EXPECT_DOUBLE_EQ(sc.x(e), s.x + f.dx);
-      } else if (s.bodyKind == levels::bodyDynamic) {
-        EXPECT_NEAR(sc.x(e), s.x + f.dx, std::fabs(s.way) + 0.5);
-        EXPECT_NEAR(sc.y(e), s.y + f.dy, 3);
-      } else {
-        // Static lava and the T-rex: moved only by their step, inside the window.
-        EXPECT_NEAR(sc.x(e), s.x + f.dx, std::fabs(s.way) + 1e-9);
-        EXPECT_DOUBLE_EQ(sc.y(e), s.y + f.dy);
-      }
+  expectFirstFrames(26, 30, [](const FirstFrame& f, int, const EnemySlot& s, double x, double y) {
+    if (s.fly == core::flyDrop) {
+      // Laid below the band: in at y -50 on the first frame; else one step down.
+      EXPECT_DOUBLE_EQ(y, s.y + s.way > 350 ? -50 : s.y + s.way + f.dy);
+      EXPECT_DOUBLE_EQ(x, s.x + f.dx);
+    } else if (s.bodyKind == levels::bodyDynamic) {
+      EXPECT_NEAR(x, s.x + f.dx, std::fabs(s.way) + 0.5);
+      EXPECT_NEAR(y, s.y + f.dy, 3);
+    } else {
+      // Static lava and the T-rex: moved only by their step, inside the window.
+      EXPECT_NEAR(x, s.x + f.dx, std::fabs(s.way) + 1e-9);
+      EXPECT_DOUBLE_EQ(y, s.y + f.dy);
     }
-  }
+  });
 }
 
 // A look further into each of the laid-out levels: the hero is carried along
