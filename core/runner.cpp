@@ -29,7 +29,7 @@ std::string makeTempDir() {
 namespace {
 
 const char* kUsage =
-    "usage: grumbletusk [--windowed] [--window WxH] [--data-dir DIR] [--state-dir DIR]\n"
+    "usage: grumbletusk [--windowed] [--window WxH] [--data-dir DIR] [--state-dir DIR] [--frame-log FILE]\n"
     "       grumbletusk --headless --frames N [--state-dir DIR] [--input FILE] [--dump FRAMES]\n"
     "                   [--screenshot FRAME:FILE.png ...] [--window WxH] [--data-dir DIR]\n"
     "       grumbletusk --help | --version\n";
@@ -42,6 +42,7 @@ const char* kOptions =
     "  --data-dir DIR          folder holding images/, sounds/ and music/ (default: found\n"
     "                          beside the executable, in its install folder or the source tree)\n"
     "  --state-dir DIR         folder of settings.json (default: the user's data folder)\n"
+    "  --frame-log FILE        write a line per present: FRAME MICROSECONDS (CLOCK_MONOTONIC)\n"
     "\n"
     "Headless runner: no window, no audio device, as fast as the machine allows.\n"
     "  --headless              run headless (needs --frames)\n"
@@ -61,6 +62,18 @@ const char* kOptions =
     "  --version               print the version and exit\n"
     "\n"
     "A malformed option or input line stops the game before the first frame with exit status 2.\n";
+
+// Every picture of the game, smallest file first, so that most are ready soonest.
+std::vector<std::string> pictureFiles(const std::string& dataDir) {
+  std::vector<std::pair<std::uintmax_t, std::string>> found;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(fs::path(dataDir) / "images", ec))
+    if (e.path().extension() == ".png") found.emplace_back(e.file_size(ec), "images/" + e.path().filename().string());
+  std::sort(found.begin(), found.end());
+  std::vector<std::string> files;
+  for (auto& [size, name] : found) files.push_back(name);
+  return files;
+}
 
 int usageError(const std::string& message) {
   std::cerr << "grumbletusk: " << message << "\n" << kUsage;
@@ -83,7 +96,7 @@ int runMain(int argc, char** argv) {
   bool headless = false, windowed = false;
   int frames = -1, winW = 480, winH = 320;
   bool windowGiven = false;
-  std::string inputFile, dumpSpec, stateDir, dataDir;
+  std::string inputFile, dumpSpec, stateDir, dataDir, frameLog;
   std::vector<std::pair<int, std::string>> screenshots;
 
   for (int i = 1; i < argc; ++i) {
@@ -122,6 +135,8 @@ int runMain(int argc, char** argv) {
       if (!value(stateDir)) return usageError("--state-dir needs a folder");
     } else if (a == "--data-dir") {
       if (!value(dataDir)) return usageError("--data-dir needs a folder");
+    } else if (a == "--frame-log") {
+      if (!value(frameLog)) return usageError("--frame-log needs a file");
     } else if (a == "--help" || a == "-h") {
       std::cout << kUsage << kOptions;
       return 0;
@@ -137,6 +152,7 @@ int runMain(int argc, char** argv) {
     return usageError("--frames, --input, --dump and --screenshot need --headless");
   }
   if (headless && frames < 0) return usageError("--headless needs --frames N");
+  if (headless && !frameLog.empty()) return usageError("--frame-log is for the windowed game");
   for (const auto& [f, file] : screenshots) {
     // A frame the run never reaches would silently leave no picture.
     if (f < 1 || f > frames) {
@@ -168,20 +184,21 @@ int runMain(int argc, char** argv) {
     stateDir = ownedState;
   }
   const bool sized = headless || windowGiven;
-  const plat::AppConfig cfg = config::appConfig({.headless = headless,
-                                                 .windowed = windowed,
-                                                 .windowWidth = sized ? winW : 960,
-                                                 .windowHeight = sized ? winH : 640,
-                                                 .dataDir = dataDir,
-                                                 .argv0 = argc > 0 ? argv[0] : nullptr,
-                                                 .stateDir = stateDir,
-                                                 .adverts = config::advertsEnabledFromEnvironment()});
+  plat::AppConfig cfg = config::appConfig({.headless = headless,
+                                           .windowed = windowed,
+                                           .windowWidth = sized ? winW : 960,
+                                           .windowHeight = sized ? winH : 640,
+                                           .dataDir = dataDir,
+                                           .argv0 = argc > 0 ? argv[0] : nullptr,
+                                           .stateDir = stateDir,
+                                           .adverts = config::advertsEnabledFromEnvironment()});
   if (cfg.dataDir.empty()) {
     std::error_code ec;
     if (!ownedState.empty()) fs::remove_all(ownedState, ec);
     std::cerr << "grumbletusk: cannot find the game's images; pass --data-dir\n";
     return 2;
   }
+  cfg.frameLog = frameLog;
 
   int status = 0;
   {
@@ -189,6 +206,7 @@ int runMain(int argc, char** argv) {
     Game game(app, config::settingsFromEnvironment());
     game.start();
     if (!headless) {
+      app.preloadImages(pictureFiles(cfg.dataDir));
       app.run();
     } else {
       app.audio().takePlayed();

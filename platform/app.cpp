@@ -3,14 +3,18 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <stdexcept>
 
+#include "platform/pacer.h"
 #include "platform/renderer.h"
 
 namespace plat {
@@ -18,6 +22,10 @@ namespace plat {
 namespace {
 constexpr double kFps = 30;
 constexpr int kMaxFramesBehind = 5;
+// Preloading leaves this much of the wait untouched, for the present and the
+// sleep's granularity; an advert text (fonts opened at a new size) is given
+// a fixed allowance, as its cost cannot be told in advance.
+constexpr double kIdleMarginMs = 3, kAdvertTextMs = 15, kLongestIdleMs = 25;
 constexpr double kAxisPress = 0.5, kAxisRelease = 0.25;  // of full travel
 
 struct Queued {
@@ -49,6 +57,13 @@ struct App::Impl {
   SDL_Surface* surface = nullptr;  // headless: the window's picture, drawn directly
   std::unique_ptr<Renderer> gfx;
   bool drawn = false;
+  bool redraw = true;         // the window's picture must be drawn anew (exposed, resized)
+  bool toPresent = false;     // drawn, not yet presented
+  bool presentLater = false;  // run() presents on the deadline
+  std::FILE* frameLog = nullptr;
+  void (*glFinish)() = nullptr;  // an OpenGL renderer: waits until the drawing is done
+  std::deque<std::string> preloads;
+  size_t advertTextsPrepared = 0;
   bool fullscreen = false;
   // The app is suspended while either holds: the window is away (minimised,
   // without focus, or a suspend sent in) or an interstitial covers the game.
@@ -134,6 +149,7 @@ struct App::Impl {
     fullscreen = !fullscreen;
     SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     updateWindowSize();
+    redraw = true;
   }
 
   void padAxisKey(Pad& pad, const std::string& name, double amount) {
@@ -180,6 +196,10 @@ struct App::Impl {
             break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             updateWindowSize();
+            redraw = true;
+            break;
+          case SDL_WINDOWEVENT_EXPOSED:
+            redraw = true;
             break;
         }
         break;
@@ -285,6 +305,40 @@ struct App::Impl {
     if (!gfx) gfx = std::make_unique<Renderer>(renderer, surface, app.cfg_.dataDir, app.cfg_.font);
     gfx->draw(scene, adverts);
     drawn = true;
+    if (renderer) {
+      // Drawing is queued until a flush, and GL runs it later still: finish it
+      // now, so that the present on the deadline is only the present.
+      SDL_RenderFlush(renderer);
+      if (glFinish) glFinish();
+    }
+  }
+
+  void present(int frame) {
+    if (!toPresent) return;
+    SDL_RenderPresent(renderer);
+    toPresent = false;
+    if (frameLog) {
+      auto us = std::chrono::duration_cast<std::chrono::microseconds>(
+          std::chrono::steady_clock::now().time_since_epoch());
+      std::fprintf(frameLog, "%d %lld\n", frame, static_cast<long long>(us.count()));
+      std::fflush(frameLog);
+    }
+  }
+
+  // Work ahead of need while the loop waits for its deadline.
+  void idle(const FramePacer& pacer) {
+    while (!preloads.empty()) {
+      const std::string& file = preloads.front();
+      if (!gfx->loaded(file)) {
+        // A picture too big for any wait goes in a wait of most of a frame.
+        double need = std::min(gfx->preloadEstimateMs(file) + kIdleMarginMs, kLongestIdleMs);
+        if (pacer.msLeft() < need) return;
+        gfx->preload(file);
+      }
+      preloads.pop_front();
+    }
+    while (pacer.msLeft() > kAdvertTextMs + kIdleMarginMs && gfx->prepareAdvertText(adverts, advertTextsPrepared))
+      ++advertTextsPrepared;
   }
 };
 
@@ -343,6 +397,9 @@ App::App(const AppConfig& cfg) : cfg_(cfg) {
     if (!m.renderer) throw std::runtime_error(std::string("could not create a renderer: ") + SDL_GetError());
     m.updateWindowSize();
     m.gfx = std::make_unique<Renderer>(m.renderer, nullptr, cfg_.dataDir, cfg_.font);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(m.renderer, &info) == 0 && std::strncmp(info.name, "opengl", 6) == 0)
+      m.glFinish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
   }
 }
 
@@ -408,31 +465,40 @@ void App::runFrame(bool draw) {
       auto h = m.collisionHandlers[i];
       h(c);
     }
-  if (draw || !cfg_.headless) {
-    m.render();
-    if (m.window) SDL_RenderPresent(m.renderer);
+  if (cfg_.headless) {
+    if (draw) m.render();
+    return;
   }
+  if (m.redraw || !m.drawn || m.gfx->changed(m.scene, m.adverts)) {
+    m.render();
+    m.redraw = false;
+    m.toPresent = true;
+  }
+  if (!m.presentLater) m.present(frame_);
+}
+
+void App::preloadImages(const std::vector<std::string>& files) {
+  impl_->preloads.insert(impl_->preloads.end(), files.begin(), files.end());
 }
 
 void App::run() {
-  const double freq = double(SDL_GetPerformanceFrequency());
-  const double period = freq / kFps;
-  double deadline = double(SDL_GetPerformanceCounter()) + period;
+  Impl& m = *impl_;
+  if (!cfg_.frameLog.empty()) {
+    m.frameLog = std::fopen(cfg_.frameLog.c_str(), "w");
+    if (!m.frameLog) std::fprintf(stderr, "warning: cannot write the frame log %s\n", cfg_.frameLog.c_str());
+  }
+  m.presentLater = true;
+  FramePacer pacer(kFps, kMaxFramesBehind);
   while (!quit_) {
     runFrame(true);
-    double now = double(SDL_GetPerformanceCounter());
-    if (now > deadline + kMaxFramesBehind * period) deadline = now;  // a stall: no burst of catch-up frames
-    for (;;) {
-      now = double(SDL_GetPerformanceCounter());
-      double msLeft = (deadline - now) * 1000 / freq;
-      if (msLeft <= 0) break;
-      if (msLeft > 1.5)
-        SDL_Delay(Uint32(msLeft - 1));
-      else
-        SDL_Delay(0);
-    }
-    deadline += period;
+    m.idle(pacer);
+    pacer.wait();
+    m.present(frame_);
+    pacer.next();
   }
+  m.presentLater = false;
+  if (m.frameLog) std::fclose(m.frameLog);
+  m.frameLog = nullptr;
 }
 
 bool App::saveScreenshot(const std::string& pngFile) {

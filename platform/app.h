@@ -10,11 +10,14 @@
 // "applicationResume" once neither holds any more, so that no play runs
 // unseen beneath an advert.
 //
-// Windowed, the loop paces against deadlines from SDL_GetPerformanceCounter
-// (sleeping until about 1 ms before each), never skips or doubles a frame,
-// and after a stall of more than a few frames resumes from now. Headless, it
-// opens no window and no audio device, and draws only when asked (into an
-// offscreen surface of the simulated window size).
+// Windowed, the loop paces against deadlines (platform/pacer.h): it draws
+// the frame, waits for the deadline, then presents, so a present does not
+// inherit the drawing's jitter; a frame that would look exactly like the last
+// one is neither drawn nor presented. While it waits it decodes the pictures
+// given to preloadImages, as many as fit before the deadline, so that no
+// frame waits for a first use. Headless, it opens no window and no audio
+// device, and draws only when asked (into an offscreen surface of the
+// simulated window size).
 #pragma once
 #include <functional>
 #include <memory>
@@ -41,6 +44,7 @@ struct AppConfig {
   std::string stateDir;        // store folder; empty: the user's data folder
   FontSource font;             // the ttf used for every text font name
   std::string iconFile;        // window icon (PNG), relative to dataDir; empty: none
+  std::string frameLog;        // windowed: one line per present, "FRAME MICROSECONDS" (CLOCK_MONOTONIC)
   AdSettings adverts;
 };
 
@@ -73,7 +77,11 @@ class App {
   bool openUrl(const std::string& url);
   const std::vector<std::string>& openedUrls() const { return opened_; }
 
-  // Runs one frame. draw: render the scene (always true windowed).
+  // Pictures (files as the scene names them) to decode ahead of need while
+  // the windowed loop waits; in the given order, each once.
+  void preloadImages(const std::vector<std::string>& files);
+
+  // Runs one frame. draw: render the scene (windowed: whenever it changed).
   void runFrame(bool draw);
   int frameCount() const { return frame_; }
   // Windowed real-time loop until quit.

@@ -33,7 +33,9 @@ Audio::Audio(bool device, std::string dataDir) : device_(device), dataDir_(std::
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     std::fprintf(stderr, "warning: no audio device, running silent: %s\n", Mix_GetError());
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // The subsystem stays up until exit: quitting it joins the driver's
+    // device-watching thread, which can take a tenth of a second.
+    subsystemUp_ = true;
     device_ = false;
     return;
   }
@@ -54,8 +56,8 @@ Audio::~Audio() {
   if (device_) {
     Mix_CloseAudio();
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
+  if (device_ || subsystemUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 int Audio::loadEffect(const std::string& name, const std::string& file) {

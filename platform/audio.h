@@ -35,6 +35,7 @@ class Audio {
  private:
   struct Effect;
   bool device_ = false;
+  bool subsystemUp_ = false;  // the audio subsystem without a device, quit at exit
   std::string dataDir_;
   std::vector<Effect*> effects_;
   std::vector<void*> music_;  // Mix_Music* by handle (nullptr once released)

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 namespace plat {
 
@@ -98,6 +99,33 @@ void softCopyRotated(const SDL_Surface* src, SDL_Surface* dst, const SDL_FRect& 
   }
 }
 
+// The size a PNG file says it holds, without decoding it (0 x 0 if unknown).
+std::pair<long, long> pngSize(const std::string& path) {
+  unsigned char b[24] = {};
+  std::ifstream in(path, std::ios::binary);
+  if (!in.read(reinterpret_cast<char*>(b), sizeof b) || std::memcmp(b + 1, "PNG", 3) != 0) return {0, 0};
+  auto be = [&](int i) { return long(b[i]) << 24 | long(b[i + 1]) << 16 | long(b[i + 2]) << 8 | long(b[i + 3]); };
+  return {be(16), be(20)};
+}
+
+// The advert service's pictures: texts over plain panels, in points.
+struct AdText {
+  const char* fixed;                 // the words, or nullptr for the setting below
+  std::string AdSettings::*setting;  // the words the game gave
+  double size;
+  SDL_Color colour;
+  double x, y, boxW;  // banner texts: y from the banner's top
+  bool centred, banner;
+  std::string text(const AdSettings& s) const { return fixed ? std::string(fixed) : s.*setting; }
+};
+const AdText kAdTexts[] = {
+    {"ADVERT", nullptr, 6, {60, 30, 10, 255}, 88, 6, 0, false, true},
+    {nullptr, &AdSettings::bannerText, 8, {40, 20, 0, 255}, 88, 20, 304, false, true},
+    {"ADVERT", nullptr, 24, {240, 180, 60, 255}, 240, 80, 0, true, false},
+    {nullptr, &AdSettings::interstitialText, 10, {255, 255, 255, 255}, 70, 130, 340, false, false},
+    {"tap or press any key to close", nullptr, 8, {240, 180, 60, 255}, 240, 250, 0, true, false},
+};
+
 SDL_Surface* mirrored(const SDL_Surface* src, int flip) {
   SDL_Surface* m = SDL_CreateRGBSurfaceWithFormat(0, src->w, src->h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!m) return nullptr;
@@ -111,11 +139,10 @@ SDL_Surface* mirrored(const SDL_Surface* src, int flip) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface, std::string dataDir, const FontSource& font)
-    : r_(renderer), window_(surface), dataDir_(std::move(dataDir)), fontFile_(font.file) {
+    : r_(renderer), window_(surface), dataDir_(std::move(dataDir)), fontFile_(font.file), fontSource_(font) {
   IMG_Init(IMG_INIT_PNG);
   ttf_ = TTF_Init() == 0;
   if (!ttf_) std::fprintf(stderr, "warning: no text rendering: %s\n", TTF_GetError());
-  if (fontFile_.empty()) fontFile_ = findFont(font);
 }
 
 Renderer::~Renderer() {
@@ -123,11 +150,10 @@ Renderer::~Renderer() {
     if (t.tex) SDL_DestroyTexture(t.tex);
     SDL_FreeSurface(t.surface);
   }
-  for (auto& [f, pic] : images_)
-    for (int i = 0; i < 4; ++i) {
-      if (pic.tex[i]) SDL_DestroyTexture(pic.tex[i]);
-      SDL_FreeSurface(pic.surface[i]);
-    }
+  for (auto& [f, pic] : images_) {
+    if (pic.tex) SDL_DestroyTexture(pic.tex);
+    for (SDL_Surface* surf : pic.surface) SDL_FreeSurface(surf);
+  }
   for (auto& [px, f] : fonts_) TTF_CloseFont(f);
   if (target_) SDL_DestroyTexture(target_);
   SDL_FreeSurface(canvas_);
@@ -189,19 +215,36 @@ void Renderer::collect(const Scene& scene, ObjId id, double ox, double oy, doubl
 bool Renderer::image(const std::string& file, int flip, Drawable& out) {
   auto it = images_.find(file);
   if (it == images_.end()) {
+    Uint64 t0 = SDL_GetPerformanceCounter();
     Picture pic;
+    SDL_Surface* surf = nullptr;
     if (SDL_Surface* s = IMG_Load(joinPath(dataDir_, file).c_str())) {
-      pic.surface[0] = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+      surf = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
       SDL_FreeSurface(s);
     }
-    if (SDL_Surface* s = pic.surface[0]) {
+    if (surf) {
+      pic.w = surf->w;
+      pic.h = surf->h;
       pic.opaque = true;
-      for (int y = 0; y < s->h && pic.opaque; ++y)
-        for (int x = 0; x < s->w; ++x)
-          if ((row(s, y)[x] >> 24) != 0xff) {
+      for (int y = 0; y < surf->h && pic.opaque; ++y)
+        for (int x = 0; x < surf->w; ++x)
+          if ((row(surf, y)[x] >> 24) != 0xff) {
             pic.opaque = false;
             break;
           }
+      if (r_) {
+        pic.tex = SDL_CreateTextureFromSurface(r_, surf);
+        SDL_FreeSurface(surf);
+        if (!pic.tex) {
+          pic.missing = true;
+          std::fprintf(stderr, "warning: could not make a texture of %s: %s\n", file.c_str(), SDL_GetError());
+        }
+      } else {
+        pic.surface[0] = surf;
+      }
+      double ms = double(SDL_GetPerformanceCounter() - t0) * 1000 / double(SDL_GetPerformanceFrequency());
+      decodedMs_ += ms;
+      decodedMegapixels_ += pic.w * pic.h * 1e-6;
     } else {
       pic.missing = true;
       std::fprintf(stderr, "warning: could not load image %s: %s\n", file.c_str(), IMG_GetError());
@@ -211,24 +254,35 @@ bool Renderer::image(const std::string& file, int flip, Drawable& out) {
   Picture& pic = it->second;
   if (pic.missing) return false;
   flip &= 3;
+  out.w = pic.w;
+  out.h = pic.h;
+  out.opaque = pic.opaque;
+  if (r_) {
+    out.tex = pic.tex;
+    out.flip = flip;
+    return true;
+  }
   if (!pic.surface[flip]) pic.surface[flip] = mirrored(pic.surface[0], flip);
   if (!pic.surface[flip]) return false;
-  if (r_ && !pic.tex[flip]) {
-    pic.tex[flip] = SDL_CreateTextureFromSurface(r_, pic.surface[flip]);
-    if (!pic.tex[flip]) return false;
-  }
   out.surface = pic.surface[flip];
-  out.tex = pic.tex[flip];
-  out.w = out.surface->w;
-  out.h = out.surface->h;
-  out.opaque = pic.opaque;
   return true;
+}
+
+void Renderer::preload(const std::string& file) {
+  Drawable d;
+  image(file, 0, d);
+}
+
+double Renderer::preloadEstimateMs(const std::string& file) const {
+  auto [w, h] = pngSize(joinPath(dataDir_, file));
+  return decodedMegapixels_ > 0 ? double(w) * double(h) * 1e-6 * decodedMs_ / decodedMegapixels_ : 0;
 }
 
 TTF_Font* Renderer::font(int px) {
   auto it = fonts_.find(px);
   if (it != fonts_.end()) return it->second;
   TTF_Font* f = nullptr;
+  if (fontFile_.empty()) fontFile_ = findFont(fontSource_);  // on the first text: the title has none
   if (ttf_ && !fontFile_.empty()) f = TTF_OpenFont(fontFile_.c_str(), px);
   if (!f && !fontWarned_) {
     fontWarned_ = true;
@@ -238,7 +292,7 @@ TTF_Font* Renderer::font(int px) {
   return f;
 }
 
-bool Renderer::textPicture(const std::string& s, int px, SDL_Color c, int wrapPx, Drawable& out) {
+bool Renderer::textPicture(const std::string& s, int px, SDL_Color c, int wrapPx, Drawable& out, bool keep) {
   std::uint32_t rgb = std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b;
   TextKey key{s, px, rgb, wrapPx};
   auto it = texts_.find(key);
@@ -250,20 +304,28 @@ bool Renderer::textPicture(const std::string& s, int px, SDL_Color c, int wrapPx
         t.surface = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(surf);
       }
+      if (t.surface) {
+        t.w = t.surface->w;
+        t.h = t.surface->h;
+      }
       if (t.surface && r_) {
         t.tex = SDL_CreateTextureFromSurface(r_, t.surface);
         if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+        SDL_FreeSurface(t.surface);
+        t.surface = nullptr;
       }
     }
     it = texts_.emplace(key, t).first;
   }
   TextPic& t = it->second;
   t.lastUsed = frame_;
-  if (!t.surface || (r_ && !t.tex)) return false;
+  t.kept = t.kept || keep;
+  if (r_ ? !t.tex : !t.surface) return false;
   out.surface = t.surface;
   out.tex = t.tex;
-  out.w = t.surface->w;
-  out.h = t.surface->h;
+  out.flip = 0;
+  out.w = t.w;
+  out.h = t.h;
   out.opaque = false;
   return true;
 }
@@ -278,16 +340,20 @@ void Renderer::copy(const Drawable& d, const SDL_FRect* src, const SDL_FRect& ds
   }
   SDL_SetTextureAlphaMod(d.tex, a);
   SDL_SetTextureBlendMode(d.tex, d.opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  if (!src) {
-    SDL_RenderCopyF(r_, d.tex, nullptr, &dst);
-    return;
-  }
   SDL_Rect s;
-  s.x = int(std::floor(src->x + 1e-4));
-  s.y = int(std::floor(src->y + 1e-4));
-  s.w = std::max(1, int(std::ceil(src->x + src->w - 1e-4)) - s.x);
-  s.h = std::max(1, int(std::ceil(src->y + src->h - 1e-4)) - s.y);
-  SDL_RenderCopyF(r_, d.tex, &s, &dst);
+  if (src) {
+    s.x = int(std::floor(src->x + 1e-4));
+    s.y = int(std::floor(src->y + 1e-4));
+    s.w = std::max(1, int(std::ceil(src->x + src->w - 1e-4)) - s.x);
+    s.h = std::max(1, int(std::ceil(src->y + src->h - 1e-4)) - s.y);
+    // src is in the mirrored picture's pixels; the texture is unmirrored.
+    if (d.flip & SDL_FLIP_HORIZONTAL) s.x = d.w - s.x - s.w;
+    if (d.flip & SDL_FLIP_VERTICAL) s.y = d.h - s.y - s.h;
+  }
+  if (d.flip)
+    SDL_RenderCopyExF(r_, d.tex, src ? &s : nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(d.flip));
+  else
+    SDL_RenderCopyF(r_, d.tex, src ? &s : nullptr, &dst);
 }
 
 void Renderer::copyRotated(const Drawable& d, const SDL_FRect& dst, double degrees, int flip, double alpha) {
@@ -372,6 +438,21 @@ void Renderer::drawSprite(const Item& it, const View& v) {
   range(n.wrapX == Wrap::Repeat, ax, bx, cx, tw, kx0, kx1);
   range(n.wrapY == Wrap::Repeat, ay, by, cy, th, ky0, ky1);
   if ((kx1 - kx0 + 1) * (ky1 - ky0 + 1) > 20000) return;  // sub-pixel tiles: nothing to see
+  if (r_) {
+    // Whole tiles, clipped to the pixels whose centres lie in the box: a
+    // texture's source rectangle is whole pixels, so a cut tile would stretch.
+    int ix0 = int(std::ceil(ax - 0.5)), ix1 = int(std::ceil(bx - 0.5));
+    int iy0 = int(std::ceil(ay - 0.5)), iy1 = int(std::ceil(by - 0.5));
+    if (ix0 >= ix1 || iy0 >= iy1) return;
+    SDL_Rect clip{ix0, iy0, ix1 - ix0, iy1 - iy0};
+    SDL_RenderSetClipRect(r_, &clip);
+    for (long ky = ky0; ky <= ky1; ++ky)
+      for (long kx = kx0; kx <= kx1; ++kx)
+        copy(d, nullptr, SDL_FRect{float(cx + (kx - 0.5) * tw), float(cy + (ky - 0.5) * th), float(tw), float(th)},
+             it.alpha);
+    SDL_RenderSetClipRect(r_, nullptr);
+    return;
+  }
   for (long ky = ky0; ky <= ky1; ++ky) {
     double ty0 = cy + (ky - 0.5) * th, ty1 = ty0 + th;
     double y0 = std::max(ty0, ay), y1 = std::min(ty1, by);
@@ -422,22 +503,38 @@ void Renderer::drawAdverts(const Adverts& ads, const View& v) {
   auto fill = [&](double x, double y, double w, double h, SDL_Color c) {
     fillRect((x + v.ox) * v.scale, (y + v.oy) * v.scale, w * v.scale, h * v.scale, c);
   };
+  auto texts = [&](bool banner, double top) {
+    for (const AdText& t : kAdTexts)
+      if (t.banner == banner)
+        drawString(t.text(ads.settings()), t.size, t.colour, t.x, top + t.y, t.boxW, 1, 0, v, t.centred);
+  };
+  if (ads.bannerShowing() || ads.interstitialShowing()) prepareAdverts(ads);
   if (ads.bannerShowing()) {
     double top = std::clamp(ads.bannerY(), -v.oy, Scene::kContentHeight + v.oy - 50);
     fill(80, top, 320, 50, {60, 30, 10, 255});
     fill(82, top + 2, 316, 46, {230, 150, 40, 255});
-    drawString("ADVERT", 6, {60, 30, 10, 255}, 88, top + 6, 0, 1, 0, v, false);
-    drawString(ads.settings().bannerText, 8, {40, 20, 0, 255}, 88, top + 20, 304, 1, 0, v,
-               false);
+    texts(true, top);
   }
   if (ads.interstitialShowing()) {
     fill(-v.ox, -v.oy, v.w / v.scale, v.h / v.scale, {25, 15, 10, 255});
     fill(40, 30, 400, 260, {200, 120, 30, 255});
     fill(44, 34, 392, 252, {50, 30, 15, 255});
-    drawString("ADVERT", 24, {240, 180, 60, 255}, 240, 80, 0, 1, 0, v, true);
-    drawString(ads.settings().interstitialText, 10,
-               {255, 255, 255, 255}, 70, 130, 340, 1, 0, v, false);
-    drawString("tap or press any key to close", 8, {240, 180, 60, 255}, 240, 250, 0, 1, 0, v, true);
+    texts(false, 0);
+  }
+}
+
+bool Renderer::prepareAdvertText(const Adverts& ads, size_t i) {
+  if (i >= std::size(kAdTexts) || scale_ <= 0) return false;
+  const AdText& t = kAdTexts[i];
+  int px = std::max(1, int(std::lround(t.size * scale_)));
+  int wrapPx = t.boxW > 0 ? std::max(1, int(std::lround(t.boxW * scale_))) : 0;
+  Drawable d;
+  textPicture(t.text(ads.settings()), px, t.colour, wrapPx, d, true);
+  return true;
+}
+
+void Renderer::prepareAdverts(const Adverts& ads) {
+  for (size_t i = 0; prepareAdvertText(ads, i); ++i) {
   }
 }
 
@@ -452,6 +549,8 @@ void Renderer::draw(const Scene& scene, const Adverts& adverts) {
   double scale = std::min(W / Scene::kContentWidth, H / Scene::kContentHeight);
   double cw = W / scale, ch = H / scale;
   double ox = (cw - Scene::kContentWidth) / 2, oy = (ch - Scene::kContentHeight) / 2;
+  scale_ = scale;
+  drawnSignature_ = signature(scene, adverts);
 
   std::vector<Item> items;
   items.reserve(256);
@@ -524,7 +623,7 @@ void Renderer::draw(const Scene& scene, const Adverts& adverts) {
   drawAdverts(adverts, direct);
 
   for (auto it = texts_.begin(); it != texts_.end();) {
-    if (frame_ - it->second.lastUsed > kTextCacheFrames) {
+    if (!it->second.kept && frame_ - it->second.lastUsed > kTextCacheFrames) {
       if (it->second.tex) SDL_DestroyTexture(it->second.tex);
       SDL_FreeSurface(it->second.surface);
       it = texts_.erase(it);
@@ -532,6 +631,49 @@ void Renderer::draw(const Scene& scene, const Adverts& adverts) {
       ++it;
     }
   }
+}
+
+namespace {
+struct Hash {
+  std::uint64_t h = 1469598103934665603ull;
+  void bytes(const void* p, size_t n) {
+    const auto* b = static_cast<const unsigned char*>(p);
+    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+  }
+  template <class T>
+  void operator()(const T& v) { bytes(&v, sizeof v); }
+  void operator()(const std::string& v) { (*this)(std::hash<std::string>{}(v)); }
+};
+}  // namespace
+
+std::uint64_t Renderer::signature(const Scene& scene, const Adverts& ads) const {
+  std::vector<Item> items;
+  items.reserve(256);
+  collect(scene, scene.root(), 0, 0, 1, items);
+  Hash h;
+  int W = 0, H = 0;
+  if (r_)
+    SDL_GetRendererOutputSize(r_, &W, &H);
+  else if (window_)
+    W = window_->w, H = window_->h;
+  h(W), h(H), h(items.size());
+  for (const Item& it : items) {
+    const Node& n = *it.node;
+    h(n.id), h(n.kind), h(it.x), h(it.y), h(it.alpha), h(n.width), h(n.height), h(n.rotation), h(n.xScale),
+        h(n.yScale), h(n.fillScaleX), h(n.fillScaleY), h(n.wrapX), h(n.wrapY);
+    if (n.kind == ObjKind::Text) {
+      const TextDef& t = n.text;
+      h(t.text), h(t.size), h(t.boxWidth), h(t.boxHeight), h(t.r), h(t.g), h(t.b);
+    } else {
+      h(n.image);
+    }
+  }
+  h(ads.bannerShowing()), h(ads.interstitialShowing()), h(ads.bannerY());
+  return h.h;
+}
+
+bool Renderer::changed(const Scene& scene, const Adverts& adverts) const {
+  return frame_ == 0 || signature(scene, adverts) != drawnSignature_;
 }
 
 }  // namespace plat

@@ -8,6 +8,8 @@
 // Two backends share the geometry: an SDL_Renderer (the window), and direct
 // drawing into an SDL_Surface (headless), because SDL's software blending is
 // several times slower than the simple nearest-neighbour loops used here.
+// The window keeps only textures: a picture's surface is freed once its
+// texture exists, and mirrors are drawn by flipping the copy.
 // Used only by App.
 #pragma once
 #include <SDL.h>
@@ -34,8 +36,23 @@ class Renderer {
 
   // Draws the whole frame; the caller presents it.
   void draw(const Scene& scene, const Adverts& adverts);
+  // False when the frame would look exactly like the one drawn last (same
+  // objects, places, looks, adverts and window size).
+  bool changed(const Scene& scene, const Adverts& adverts) const;
 
-  // The font file used for every text ("" if none was found).
+  // Work done ahead of need, so that no frame waits for it: decodes a picture
+  // (file as the scene names it) and keeps it; makes the advert texts at the
+  // current window scale and keeps them. Loading a picture twice does nothing.
+  void preload(const std::string& file);
+  // Makes advert text i (false past the last); all of them at once.
+  bool prepareAdvertText(const Adverts& adverts, size_t i);
+  void prepareAdverts(const Adverts& adverts);
+  bool loaded(const std::string& file) const { return images_.count(file) != 0; }
+  // About how long preloading the file would take, from its size in pixels
+  // and the pictures decoded so far.
+  double preloadEstimateMs(const std::string& file) const;
+
+  // The font file used for every text ("" if none was found, or before the first text).
   const std::string& fontFile() const { return fontFile_; }
   // The font file of a source: its file if given, else the family found
   // through fontconfig, else its fallback file, else any font fontconfig
@@ -52,21 +69,25 @@ class Renderer {
     double w, h;  // target size in pixels
   };
   struct Picture {
-    SDL_Surface* surface[4] = {nullptr, nullptr, nullptr, nullptr};  // ARGB8888, by flip bits
-    SDL_Texture* tex[4] = {nullptr, nullptr, nullptr, nullptr};
+    SDL_Surface* surface[4] = {nullptr, nullptr, nullptr, nullptr};  // headless: ARGB8888, by flip bits
+    SDL_Texture* tex = nullptr;                                      // windowed: unmirrored
+    int w = 0, h = 0;
     bool opaque = false;  // no pixel with alpha below 255: copied without blending
     bool missing = false;
   };
   struct Drawable {  // one picture of either backend
-    SDL_Surface* surface = nullptr;
-    SDL_Texture* tex = nullptr;
+    SDL_Surface* surface = nullptr;  // already mirrored
+    SDL_Texture* tex = nullptr;      // mirrored by flip when copied
+    int flip = 0;
     int w = 0, h = 0;
     bool opaque = false;
   };
   struct TextPic {
-    SDL_Surface* surface = nullptr;
+    SDL_Surface* surface = nullptr;  // headless only
     SDL_Texture* tex = nullptr;
+    int w = 0, h = 0;
     int lastUsed = 0;
+    bool kept = false;  // never dropped (the advert texts)
   };
   using TextKey = std::tuple<std::string, int, std::uint32_t, int>;
 
@@ -88,12 +109,14 @@ class Renderer {
   // copies are made once, so unrotated sprites are plain copies.
   bool image(const std::string& file, int flip, Drawable& out);
   TTF_Font* font(int pixelSize);
-  bool textPicture(const std::string& s, int px, SDL_Color c, int wrapPx, Drawable& out);
+  bool textPicture(const std::string& s, int px, SDL_Color c, int wrapPx, Drawable& out, bool keep = false);
+  std::uint64_t signature(const Scene& scene, const Adverts& adverts) const;
 
   SDL_Renderer* r_;
   SDL_Surface* window_;   // headless: the window's picture
   SDL_Surface* current_ = nullptr;  // headless: where drawing goes now
   std::string dataDir_, fontFile_;
+  FontSource fontSource_;  // looked up on the first text
   bool ttf_ = false;
   bool fontWarned_ = false;
   SDL_Texture* target_ = nullptr;   // windowed content picture
@@ -104,6 +127,9 @@ class Renderer {
   std::map<int, TTF_Font*> fonts_;
   std::map<TextKey, TextPic> texts_;
   int frame_ = 0;
+  double scale_ = 0;                 // window pixels per point at the last draw
+  std::uint64_t drawnSignature_ = 0;
+  double decodedMs_ = 0, decodedMegapixels_ = 0;  // picture decoding so far
 };
 
 }  // namespace plat
