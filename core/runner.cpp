@@ -63,12 +63,15 @@ const char* kOptions =
     "\n"
     "A malformed option or input line stops the game before the first frame with exit status 2.\n";
 
-// Every picture of the game, smallest file first, so that most are ready soonest.
+// The pictures decoded ahead of need, smallest file first, so that most are
+// ready soonest: all but the ending's story pictures, which are shown once,
+// at the very end, and would hold about 15 MB for the whole run.
 std::vector<std::string> pictureFiles(const std::string& dataDir) {
   std::vector<std::pair<std::uintmax_t, std::string>> found;
   std::error_code ec;
   for (const auto& e : fs::directory_iterator(fs::path(dataDir) / "images", ec))
-    if (e.path().extension() == ".png") found.emplace_back(e.file_size(ec), "images/" + e.path().filename().string());
+    if (e.path().extension() == ".png" && e.path().filename().string().rfind("ending", 0) != 0)
+      found.emplace_back(e.file_size(ec), "images/" + e.path().filename().string());
   std::sort(found.begin(), found.end());
   std::vector<std::string> files;
   for (auto& [size, name] : found) files.push_back(name);
