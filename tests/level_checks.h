@@ -45,6 +45,25 @@ struct Box {
 };
 inline Box box(const GroundBlock& b) { return {b.x - b.width / 2, b.x + b.width / 2, b.y - b.height / 2, b.y + b.height / 2}; }
 
+inline Box waterBox(const WaterBlock& w) {
+  return {w.x - w.width / 2, w.x + w.width / 2, w.y - w.height / 2, w.y + w.height / 2};
+}
+inline Box slotBox(const EnemySlot& s) { return {s.x - s.width / 2, s.x + s.width / 2, s.y - s.height / 2, s.y + s.height / 2}; }
+inline double topOf(const EnemySlot& s) { return s.y - s.height / 2; }
+inline double bottomOf(const EnemySlot& s) { return s.y + s.height / 2; }
+inline double leftOf(const EnemySlot& s) { return s.x - s.width / 2; }
+inline double rightOf(const EnemySlot& s) { return s.x + s.width / 2; }
+inline bool overlaps(const Box& a, const Box& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Level n's record, and its blocks, water and enemy slots by their 1-based
+// numbers.
+inline const LevelLayout& rec(int n) { return *levels::levelRecord(n); }
+inline Box blockBox(int n, int k) { return box(rec(n).groundBlocks.at(k - 1)); }
+inline Box waterBox(int n, int k) { return waterBox(rec(n).waterBlocks.at(k - 1)); }
+inline const EnemySlot& slot(int n, int k) { return rec(n).enemySlots->at(k - 1); }
+
 inline std::vector<Box> boxes(const LevelLayout& L) {
   std::vector<Box> v;
   for (const GroundBlock& b : L.groundBlocks) v.push_back(box(b));

@@ -18,10 +18,6 @@
 
 namespace {
 
-using levels::EnemySlot;
-using levels::GroundBlock;
-using levels::LevelLayout;
-using levels::Point;
 using plat::ObjId;
 
 using namespace levelcheck;

@@ -20,22 +20,9 @@
 
 namespace {
 
-using levels::EnemySlot;
-using levels::GroundBlock;
-using levels::LevelLayout;
-using levels::Point;
-using levels::WaterBlock;
-
 using namespace levelcheck;
 
-const LevelLayout& record(int n) { return *levels::levelRecord(n); }
-
 Box platformBox(const Point& p) { return {p.x - 23, p.x + 23, p.y - 6.5, p.y + 6.5}; }
-Box waterBox(const WaterBlock& w) { return {w.x - w.width / 2, w.x + w.width / 2, w.y - w.height / 2, w.y + w.height / 2}; }
-Box slotBox(const EnemySlot& s) { return {s.x - s.width / 2, s.x + s.width / 2, s.y - s.height / 2, s.y + s.height / 2}; }
-bool overlap(const Box& a, const Box& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
 bool inside(const Box& inner, const Box& outer) {
   return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top && inner.bottom <= outer.bottom;
 }
@@ -104,7 +91,7 @@ TEST(World1Records, Levels6To10HoldTheirFigures) {
 
 // Level 10 is given object by object.
 TEST(World1Records, LevelTenIsGivenObjectByObject) {
-  const LevelLayout& L = record(10);
+  const LevelLayout& L = rec(10);
   struct B {
     double w, h, x, y;
   };
@@ -156,7 +143,7 @@ TEST(World1Records, LevelTenIsGivenObjectByObject) {
 TEST(World1Records, EachLevelHasTheShapeItIsBuiltAround) {
   {  // Level 6: a shaft between two walls, twelve platforms zigzagging up it.
     SCOPED_TRACE("level 6");
-    const LevelLayout& L = record(6);
+    const LevelLayout& L = rec(6);
     const auto& s = *L.enemySlots;
     const Box floor = blockSized(L, 681, 106), left = blockSized(L, 163, 1041), right = blockSized(L, 191, 943);
     EXPECT_DOUBLE_EQ(floor.top, 235);
@@ -209,7 +196,7 @@ TEST(World1Records, EachLevelHasTheShapeItIsBuiltAround) {
   }
   {  // Level 7: a staircase down from the start block to the last block.
     SCOPED_TRACE("level 7");
-    const LevelLayout& L = record(7);
+    const LevelLayout& L = rec(7);
     const auto& s = *L.enemySlots;
     const Box start = blockSized(L, 169, 733.5), wall = blockSized(L, 142.5, 1022.5);
     EXPECT_DOUBLE_EQ(start.top, 128.5);
@@ -281,7 +268,7 @@ TEST(World1Records, EachLevelHasTheShapeItIsBuiltAround) {
   }
   {  // Level 8: three bottomless pools, two dry gaps.
     SCOPED_TRACE("level 8");
-    const LevelLayout& L = record(8);
+    const LevelLayout& L = rec(8);
     const auto& s = *L.enemySlots;
     const Box start = blockSized(L, 527.5, 110.5), wall = blockSized(L, 86.5, 343.5);
     EXPECT_DOUBLE_EQ(start.top, 234);
@@ -375,7 +362,7 @@ TEST(World1Records, EachLevelHasTheShapeItIsBuiltAround) {
   }
   {  // Level 9: a sealed underwater cave with one winding passage.
     SCOPED_TRACE("level 9");
-    const LevelLayout& L = record(9);
+    const LevelLayout& L = rec(9);
     const auto& s = *L.enemySlots;
     const Box ceiling = blockSized(L, 1724.5, 149), leftWall = blockSized(L, 154, 1243),
               rightWall = blockSized(L, 240, 1305.5), bottom = blockSized(L, 2013, 170.5),
@@ -435,8 +422,8 @@ TEST(World1Records, EachLevelHasTheShapeItIsBuiltAround) {
     EXPECT_TRUE(underShelf);
     const Point food = meat(L)[0];
     EXPECT_TRUE(food.x > caveLedge.left && food.x < caveLedge.right && food.y + 13 < caveLedge.top - 150);
-    EXPECT_TRUE(same(food.x, meat(record(10))[0].x) && same(food.y, meat(record(10))[0].y));
-    EXPECT_TRUE(same(L.cavePosition.x, record(10).cavePosition.x) && same(L.cavePosition.y, record(10).cavePosition.y));
+    EXPECT_TRUE(same(food.x, meat(rec(10))[0].x) && same(food.y, meat(rec(10))[0].y));
+    EXPECT_TRUE(same(L.cavePosition.x, rec(10).cavePosition.x) && same(L.cavePosition.y, rec(10).cavePosition.y));
     // Nineteen fish in the main water, the raptor on the cave's ledge.
     for (int k = 1; k <= 19; ++k) EXPECT_TRUE(inside(slotBox(s[k - 1]), main)) << "slot " << k;
     const int under = standsOn(L, s[19].x, s[19].y, s[19].height);
@@ -452,7 +439,7 @@ TEST(World1Records, EachLevelHasTheShapeItIsBuiltAround) {
 TEST(World1Records, WalkersStandAndOthersAreClearOfTheGround) {
   for (int n = 6; n <= 9; ++n) {
     SCOPED_TRACE("level " + std::to_string(n));
-    const LevelLayout& L = record(n);
+    const LevelLayout& L = rec(n);
     double left = 1e9, right = -1e9;
     for (const Box& b : boxes(L)) left = std::min(left, b.left), right = std::max(right, b.right);
     for (int k = 1; k <= 20; ++k) {
@@ -468,17 +455,17 @@ TEST(World1Records, WalkersStandAndOthersAreClearOfTheGround) {
         } else {
           EXPECT_GE(standsOn(L, s.x, s.y, s.height), 0) << "walker not standing on a block";
         }
-        for (const Box& b : boxes(L)) EXPECT_FALSE(overlap(slotBox(s), Box{b.left, b.right, b.top + 4, b.bottom}));
+        for (const Box& b : boxes(L)) EXPECT_FALSE(overlaps(slotBox(s), Box{b.left, b.right, b.top + 4, b.bottom}));
       } else {
         EXPECT_GT(s.x, left);
         EXPECT_LT(s.x, right);
-        for (const Box& b : boxes(L)) EXPECT_FALSE(overlap(slotBox(s), b)) << "inside a block";
-        for (const Point& p : L.platformPositions) EXPECT_FALSE(overlap(slotBox(s), platformBox(p)));
+        for (const Box& b : boxes(L)) EXPECT_FALSE(overlaps(slotBox(s), b)) << "inside a block";
+        for (const Point& p : L.platformPositions) EXPECT_FALSE(overlaps(slotBox(s), platformBox(p)));
       }
     }
     for (const Point& m : meat(L))
       for (const Box& b : boxes(L))
-        EXPECT_FALSE(overlap(Box{m.x - 13, m.x + 13, m.y - 13, m.y + 13}, b)) << "meat at x " << m.x << " in a block";
+        EXPECT_FALSE(overlaps(Box{m.x - 13, m.x + 13, m.y - 13, m.y + 13}, b)) << "meat at x " << m.x << " in a block";
   }
 }
 
@@ -606,7 +593,7 @@ bool eaten(core::Game& g, int slot) { return !g.scene.visible(g.items[slot - 1])
 
 // Level 6 climbed platform by platform, with the energy bar on, to the cave.
 TEST(World1Play, LevelSixIsClimbedToTheCave) {
-  const LevelLayout& L = record(6);
+  const LevelLayout& L = rec(6);
   core::Harness h(keyMode());
   h.enterLevel(6);
   clearEnemies(h.game());
@@ -628,7 +615,7 @@ TEST(World1Play, LevelSixIsClimbedToTheCave) {
 // Each meat piece of level 6 falls to a jump from the near half of the
 // platform it hangs beside.
 TEST(World1Play, LevelSixMeatIsEatenFromItsPlatform) {
-  const LevelLayout& L = record(6);
+  const LevelLayout& L = rec(6);
   const std::vector<Point> m = meat(L);
   for (size_t k = 0; k < m.size(); ++k) {
     SCOPED_TRACE("meat " + std::to_string(k + 1));
@@ -657,7 +644,7 @@ TEST(World1Play, LevelSevenRunsDownToTheCave) {
   core::Harness h(keyMode());
   h.enterLevel(7);
   clearEnemies(h.game());
-  Pilot p{h, record(7)};
+  Pilot p{h, rec(7)};
   p.run(1);
   for (int f = 0; f < 900 && h->gamestate == core::statePlaying; ++f) p.step();
   EXPECT_EQ(h->gamestate, core::stateStageComplete);
@@ -668,7 +655,7 @@ TEST(World1Play, LevelSevenRunsDownToTheCave) {
 // meat on the way, the pillar and the ledge, the stepping stones, the dry
 // gaps. Hunger is held off here; the food is checked on its own below.
 TEST(World1Play, LevelEightIsCrossedToTheCave) {
-  const LevelLayout& L = record(8);
+  const LevelLayout& L = rec(8);
   core::Harness h(keyMode());
   h.enterLevel(8);
   clearEnemies(h.game());
@@ -700,7 +687,7 @@ TEST(World1Play, LevelEightIsCrossedToTheCave) {
 // back to the start block); meat 2 is fetched from under the surface and he
 // gets back onto the ledge.
 TEST(World1Play, LevelEightPoolsCanBeSwumOutOf) {
-  const LevelLayout& L = record(8);
+  const LevelLayout& L = rec(8);
   struct Out {
     const char* what;
     double x, y;
@@ -749,7 +736,7 @@ TEST(World1Play, LevelEightPoolsCanBeSwumOutOf) {
 // side, to and fro between the shelves, along the bottom, up the right side
 // and out onto the cave's ledge (10.5 above the water), to the cave.
 TEST(World1Play, LevelNineIsSwumThroughToTheCave) {
-  const LevelLayout& L = record(9);
+  const LevelLayout& L = rec(9);
   core::Harness h(keyMode());
   h.enterLevel(9);
   clearEnemies(h.game());
@@ -769,7 +756,7 @@ TEST(World1Play, LevelNineIsSwumThroughToTheCave) {
 // through the small pool into the main water, and the first shelf's top is
 // closed to him by the thin wall beside the pool.
 TEST(World1Play, LevelNineStartsDownThroughTheSmallPool) {
-  const LevelLayout& L = record(9);
+  const LevelLayout& L = rec(9);
   core::Harness h(keyMode());
   h.enterLevel(9);
   clearEnemies(h.game());
@@ -792,7 +779,7 @@ TEST(World1Play, LevelNineStartsDownThroughTheSmallPool) {
 // band until the scroll brings it in, then patrols at 2 a frame; once dead it
 // sinks and the stage completes on the frame it passes y 800.
 TEST(World1Play, LevelTenLeadsIntoTheTankAndEndsWithTheBoss) {
-  const LevelLayout& L = record(10);
+  const LevelLayout& L = rec(10);
   core::Harness h(keyMode());
   h.enterLevel(10);
   core::Game& g = h.game();
@@ -839,7 +826,7 @@ TEST(World1Play, LevelTenLeadsIntoTheTankAndEndsWithTheBoss) {
 TEST(World1Records, FoodLastsTheWay) {
   for (int n : {7, 8}) {
     SCOPED_TRACE("level " + std::to_string(n));
-    const LevelLayout& L = record(n);
+    const LevelLayout& L = rec(n);
     std::vector<Surface> floors = walkway(L);
     for (const Point& p : L.platformPositions) floors.push_back({p.x - 23, p.x + 23, p.y - 6.5});
     std::vector<Point> food = meat(L);

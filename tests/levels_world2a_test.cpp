@@ -19,21 +19,10 @@
 
 namespace {
 
-using levels::EnemySlot;
-using levels::GroundBlock;
-using levels::LevelLayout;
-using levels::Point;
-using levels::WaterBlock;
 using plat::ObjId;
 
 using namespace levelcheck;
 
-const LevelLayout& rec(int n) { return *levels::levelRecord(n); }
-Box blockBox(int n, int k) { return box(rec(n).groundBlocks.at(k - 1)); }
-Box waterBox(const WaterBlock& w) { return {w.x - w.width / 2, w.x + w.width / 2, w.y - w.height / 2, w.y + w.height / 2}; }
-Box waterBox(int n, int k) { return waterBox(rec(n).waterBlocks.at(k - 1)); }
-const EnemySlot& slot(int n, int k) { return rec(n).enemySlots->at(k - 1); }
-bool overlaps(const Box& a, const Box& b) { return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom; }
 bool inside(const Box& b, double x, double y) { return b.left < x && x < b.right && b.top < y && y < b.bottom; }
 template <class F>
 std::pair<double, double> minMax(int first, int last, F f) {

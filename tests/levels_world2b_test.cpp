@@ -19,16 +19,9 @@
 
 namespace {
 
-using levels::EnemySlot;
-using levels::GroundBlock;
-using levels::LevelLayout;
-using levels::Point;
-using levels::WaterBlock;
 using plat::ObjId;
 
 using namespace levelcheck;
-
-const LevelLayout& rec(int n) { return *levels::levelRecord(n); }
 
 // ---- Surfaces: what the hero stands on or swims in ----
 
@@ -62,7 +55,6 @@ Surf surf(const LevelLayout& L, Ref r) {
 std::string name(Ref r) {
   return std::string(r.kind == blk ? "block " : r.kind == plt ? "platform " : "water ") + std::to_string(r.k);
 }
-Box boxOf(const EnemySlot& s) { return {s.x - s.width / 2, s.x + s.width / 2, s.y - s.height / 2, s.y + s.height / 2}; }
 
 // An object of height h at (x, y) stands on r: its lower edge on the top, its
 // centre over it.
@@ -186,7 +178,7 @@ TEST(World2Records, Levels16To20HoldTheirFigures) {
             << "platform at " << p.x << ", " << p.y;
       for (const EnemySlot& s : *L->enemySlots) {
         if (s.placed != 1) continue;
-        const Box e = boxOf(s);
+        const Box e = slotBox(s);
         EXPECT_FALSE(e.right > b.left + 0.5 && e.left < b.right - 0.5 && e.bottom > b.top + 0.5 && e.top < b.bottom - 0.5)
             << "enemy at " << s.x << ", " << s.y;
       }
@@ -402,12 +394,12 @@ TEST(World2Records, Level17ThePitOfTheBrontosaurs) {
   expectStanding(L, {{1, {blk, 5}}, {2, {blk, 6}}, {3, {blk, 7}}, {4, {blk, 7}}, {5, {blk, 7}}, {6, {blk, 8}},
                      {7, {blk, 10}}, {8, {blk, 11}}, {9, {plt, 3}}, {10, {plt, 4}}, {11, {plt, 5}}, {12, {blk, 9}},
                      {13, {blk, 12}}});
-  const Box giant = boxOf(slot(L, 13));
+  const Box giant = slotBox(slot(L, 13));
   EXPECT_TRUE(giant.left > water.left && giant.right < water.right) << "the giant stands in the pool";
   // When the platforms under slots 9 to 11 lose their bodies, each falls
   // straight onto shelf 11: nothing else lies below it on the way.
   for (int s : {9, 10, 11}) {
-    const Box e = boxOf(slot(L, s));
+    const Box e = slotBox(slot(L, s));
     EXPECT_TRUE(e.left >= blockBox(L, 11).left && e.right <= blockBox(L, 11).right) << "slot " << s;
     for (int p = 2; p <= 5; ++p) {
       const Surf q = surf(L, {plt, p});
@@ -417,7 +409,7 @@ TEST(World2Records, Level17ThePitOfTheBrontosaurs) {
     }
     for (int o : {8, 9, 10, 11}) {
       if (o == s) continue;
-      const Box f = boxOf(slot(L, o));
+      const Box f = slotBox(slot(L, o));
       if (f.top > e.bottom) {
         EXPECT_FALSE(f.left < e.right && f.right > e.left) << "slot " << s << " over slot " << o;
       }
@@ -512,7 +504,7 @@ TEST(World2Records, Level18TheLake) {
                      {17, {blk, 13}}, {18, {blk, 13}}});
   EXPECT_GT(slot(L, 5).y, lake.top) << "the raptor on the rock stands under water";
   for (int s = 6; s <= 9; ++s) {
-    const Box e = boxOf(slot(L, s));
+    const Box e = slotBox(slot(L, s));
     EXPECT_TRUE(e.left > lake.left && e.right < lake.right && e.top > lake.top &&
                 e.bottom < (lake.top + lake.bottom) / 2)
         << "fish " << s;

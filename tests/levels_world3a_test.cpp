@@ -19,21 +19,9 @@
 
 namespace {
 
-using levels::EnemySlot;
-using levels::GroundBlock;
-using levels::LevelLayout;
-using levels::Point;
 using plat::ObjId;
 
 using namespace levelcheck;
-
-const LevelLayout& rec(int n) { return *levels::levelRecord(n); }
-const EnemySlot& slot(int n, int k) { return (*rec(n).enemySlots)[k - 1]; }
-Box blk(int n, int k) { return box(rec(n).groundBlocks[k - 1]); }
-double bottomOf(const EnemySlot& s) { return s.y + s.height / 2; }
-double topOf(const EnemySlot& s) { return s.y - s.height / 2; }
-double leftOf(const EnemySlot& s) { return s.x - s.width / 2; }
-double rightOf(const EnemySlot& s) { return s.x + s.width / 2; }
 
 // ---- The figures each level is built to ----
 
@@ -155,16 +143,16 @@ TEST(World3Records, LevelTwentyThreeAsGiven) {
   EXPECT_TRUE(L.itemPositions.empty());
 
   // The room inside, and the column's headroom over the floor.
-  EXPECT_DOUBLE_EQ(blk(23, 2).right, 59.5);
-  EXPECT_DOUBLE_EQ(blk(23, 5).left, 865);
-  EXPECT_DOUBLE_EQ(blk(23, 3).bottom, 33.5);
-  EXPECT_DOUBLE_EQ(blk(23, 1).top, 285);
-  EXPECT_DOUBLE_EQ(blk(23, 1).top - blk(23, 4).bottom, 63.5);
-  EXPECT_TRUE(blk(23, 12).left > blk(23, 4).left && blk(23, 12).left < blk(23, 4).right &&
-              blk(23, 12).right > blk(23, 4).right)
+  EXPECT_DOUBLE_EQ(blockBox(23, 2).right, 59.5);
+  EXPECT_DOUBLE_EQ(blockBox(23, 5).left, 865);
+  EXPECT_DOUBLE_EQ(blockBox(23, 3).bottom, 33.5);
+  EXPECT_DOUBLE_EQ(blockBox(23, 1).top, 285);
+  EXPECT_DOUBLE_EQ(blockBox(23, 1).top - blockBox(23, 4).bottom, 63.5);
+  EXPECT_TRUE(blockBox(23, 12).left > blockBox(23, 4).left && blockBox(23, 12).left < blockBox(23, 4).right &&
+              blockBox(23, 12).right > blockBox(23, 4).right)
       << "the ledge sticks out of the column's right side";
   // The cave lies above the closed room; the boss starts beyond the active window.
-  EXPECT_LT(L.cavePosition.y, blk(23, 3).top);
+  EXPECT_LT(L.cavePosition.y, blockBox(23, 3).top);
   EXPECT_GT(boss.x + (200 - L.playerStart.x), 600);
 }
 
@@ -172,26 +160,26 @@ TEST(World3Records, LevelTwentyThreeAsGiven) {
 
 TEST(World3Records, FireFillsThePitsOfLevelTwentyOne) {
   const int n = 21;
-  const Box floor = blk(n, 4);
+  const Box floor = blockBox(n, 4);
   EXPECT_DOUBLE_EQ(rec(n).groundBlocks[0].width, 170);
-  EXPECT_DOUBLE_EQ(blk(n, 3).left, blk(n, 1).right) << "block 3 is a step down from the ledge";
-  EXPECT_DOUBLE_EQ(blk(n, 4).left, blk(n, 3).right) << "and block 4 one more";
+  EXPECT_DOUBLE_EQ(blockBox(n, 3).left, blockBox(n, 1).right) << "block 3 is a step down from the ledge";
+  EXPECT_DOUBLE_EQ(blockBox(n, 4).left, blockBox(n, 3).right) << "and block 4 one more";
   EXPECT_DOUBLE_EQ(rec(n).groundBlocks[2].width, 157.5);
   EXPECT_DOUBLE_EQ(floor.right - floor.left, 1360);
   EXPECT_DOUBLE_EQ(floor.bottom - floor.top, 80);
-  EXPECT_LT(blk(n, 2).right, rec(n).playerStart.x - kHeroW / 2) << "the wall stands left of the start";
+  EXPECT_LT(blockBox(n, 2).right, rec(n).playerStart.x - kHeroW / 2) << "the wall stands left of the start";
 
   // Pillars 5 to 8 stand on block 4; fires 1 to 3 fill the pits between them.
   const double pillarWidths[4] = {65, 76, 69.5, 82}, pits[3] = {85.5, 74, 80};
   for (int p = 5; p <= 8; ++p) {
-    const Box b = blk(n, p);
+    const Box b = blockBox(n, p);
     EXPECT_DOUBLE_EQ(b.right - b.left, pillarWidths[p - 5]);
     EXPECT_DOUBLE_EQ(b.bottom, floor.top) << "pillar " << p << " stands on block 4";
     EXPECT_TRUE(b.left >= floor.left && b.right <= floor.right);
   }
   for (int k = 1; k <= 3; ++k) {
     SCOPED_TRACE("fire " + std::to_string(k));
-    const Box l = blk(n, 4 + k), r = blk(n, 5 + k);
+    const Box l = blockBox(n, 4 + k), r = blockBox(n, 5 + k);
     const EnemySlot& s = slot(n, k);
     EXPECT_DOUBLE_EQ(r.left - l.right, pits[k - 1]);
     EXPECT_GE(s.width - pits[k - 1], 1);
@@ -205,7 +193,7 @@ TEST(World3Records, FireFillsThePitsOfLevelTwentyOne) {
     }
   }
   // The posts at the two ends of block 10, the basin fire between them.
-  const Box b10 = blk(n, 10), p11 = blk(n, 11), p12 = blk(n, 12);
+  const Box b10 = blockBox(n, 10), p11 = blockBox(n, 11), p12 = blockBox(n, 12);
   EXPECT_TRUE(p11.left > b10.left && p12.right < b10.right && p11.bottom > b10.top && p12.bottom > b10.top);
   EXPECT_LE(p11.left - b10.left, 40) << "the left post stands at the left end";
   EXPECT_LE(b10.right - p12.right, 40) << "the right post at the right end";
@@ -215,11 +203,11 @@ TEST(World3Records, FireFillsThePitsOfLevelTwentyOne) {
   EXPECT_DOUBLE_EQ(bottomOf(basin), b10.top);
   // The hovering fire fills the gap between blocks 13 and 14 exactly, over nothing.
   const EnemySlot& hover = slot(n, 5);
-  EXPECT_DOUBLE_EQ(leftOf(hover), blk(n, 13).right);
-  EXPECT_DOUBLE_EQ(rightOf(hover), blk(n, 14).left);
-  EXPECT_GT(topOf(hover), blk(n, 14).top) << "below the level of the hero's landing";
+  EXPECT_DOUBLE_EQ(leftOf(hover), blockBox(n, 13).right);
+  EXPECT_DOUBLE_EQ(rightOf(hover), blockBox(n, 14).left);
+  EXPECT_GT(topOf(hover), blockBox(n, 14).top) << "below the level of the hero's landing";
   EXPECT_DOUBLE_EQ(rec(n).groundBlocks[14].width, 859.5);
-  EXPECT_LT(blk(n, 15).right - rec(n).cavePosition.x, 60) << "the cave at the right end of block 15";
+  EXPECT_LT(blockBox(n, 15).right - rec(n).cavePosition.x, 60) << "the cave at the right end of block 15";
   // The walkers on their named blocks.
   const int on[] = {4, 5, 6, 7, 4, 9, 13, 15, 15};
   for (int k = 6; k <= 14; ++k)
@@ -255,21 +243,21 @@ TEST(World3Records, LevelTwentyTwoClimbsToTheNiche) {
     EXPECT_DOUBLE_EQ(L.groundBlocks[s.block - 1].width, s.w) << "block " << s.block;
     EXPECT_DOUBLE_EQ(L.groundBlocks[s.block - 1].height, s.h) << "block " << s.block;
   }
-  EXPECT_DOUBLE_EQ(blk(n, 6).bottom, -369);
-  EXPECT_DOUBLE_EQ(blk(n, 10).top, -1123);
-  EXPECT_DOUBLE_EQ(blk(n, 10).bottom, -1038);
-  const Box b5 = blk(n, 5), roof = blk(n, 10), wall = blk(n, 11);
+  EXPECT_DOUBLE_EQ(blockBox(n, 6).bottom, -369);
+  EXPECT_DOUBLE_EQ(blockBox(n, 10).top, -1123);
+  EXPECT_DOUBLE_EQ(blockBox(n, 10).bottom, -1038);
+  const Box b5 = blockBox(n, 5), roof = blockBox(n, 10), wall = blockBox(n, 11);
   EXPECT_TRUE(b5.left < L.cavePosition.x && L.cavePosition.x < b5.right);
   EXPECT_LT(std::fabs(b5.top - kHeroH / 2 - L.cavePosition.y), 28 - 3) << "the cave stands on block 5";
   EXPECT_TRUE(roof.left < L.cavePosition.x && L.cavePosition.x < roof.right) << "under the roof";
   EXPECT_LE(wall.left - (L.cavePosition.x + 42.5), 0.5) << "against the wall on its right";
-  EXPECT_LT(blk(n, 2).right, L.playerStart.x - kHeroW / 2);
+  EXPECT_LT(blockBox(n, 2).right, L.playerStart.x - kHeroW / 2);
   // The three columns rise to the right like a staircase.
-  EXPECT_TRUE(blk(n, 3).right <= blk(n, 4).left && blk(n, 4).right <= blk(n, 5).left);
-  EXPECT_TRUE(blk(n, 3).top > blk(n, 4).top && blk(n, 4).top > blk(n, 5).top);
+  EXPECT_TRUE(blockBox(n, 3).right <= blockBox(n, 4).left && blockBox(n, 4).right <= blockBox(n, 5).left);
+  EXPECT_TRUE(blockBox(n, 3).top > blockBox(n, 4).top && blockBox(n, 4).top > blockBox(n, 5).top);
   // The two tall columns stand on the far left.
-  EXPECT_LT(blk(n, 7).left, blk(n, 6).left);
-  EXPECT_LT(blk(n, 8).right, blk(n, 7).left);
+  EXPECT_LT(blockBox(n, 7).left, blockBox(n, 6).left);
+  EXPECT_LT(blockBox(n, 8).right, blockBox(n, 7).left);
 
   // Pterodactyls: from y 21.75 (slot 1) up to -1136.5 (slot 10).
   double lowest = -1e9, highest = 1e9;
@@ -288,12 +276,12 @@ TEST(World3Records, DropsFallThroughThePitsOfLevelTwentyFour) {
   for (int k = 0; k < 10; ++k) EXPECT_DOUBLE_EQ(L.groundBlocks[route[k] - 1].width, widths[k]);
   // Pit i lies between route blocks i and i+1.
   auto inPit = [&](const EnemySlot& s, int pit) {
-    return leftOf(s) > blk(n, route[pit - 1]).right && rightOf(s) < blk(n, route[pit]).left;
+    return leftOf(s) > blockBox(n, route[pit - 1]).right && rightOf(s) < blockBox(n, route[pit]).left;
   };
   EXPECT_TRUE(inPit(slot(n, 5), 3) && inPit(slot(n, 6), 3)) << "two drops through the third, widest pit";
   for (int k = 7; k <= 12; ++k) EXPECT_TRUE(inPit(slot(n, k), k - 3)) << "slot " << k;
   for (int k = 13; k <= 15; ++k) {
-    const Box last = blk(n, 11);
+    const Box last = blockBox(n, 11);
     EXPECT_TRUE(slot(n, k).x > last.left && slot(n, k).x < last.right) << "slot " << k << " over block 11";
   }
   double high = 1e9, low = -1e9;
@@ -311,7 +299,7 @@ TEST(World3Records, DropsFallThroughThePitsOfLevelTwentyFour) {
   }
   EXPECT_LT(slot(n, 16).x, slot(n, 17).x);
   EXPECT_LT(slot(n, 17).x, slot(n, 18).x) << "growing fires, the biggest last";
-  const Box last = blk(n, 11);
+  const Box last = blockBox(n, 11);
   EXPECT_LT(last.right - L.cavePosition.x, 60) << "the cave at the right end of block 11";
 }
 
@@ -319,19 +307,19 @@ TEST(World3Records, LavaFillsLevelTwentyFive) {
   const int n = 25;
   const LevelLayout& L = rec(n);
   const EnemySlot& lava = slot(n, 1);
-  EXPECT_DOUBLE_EQ(blk(n, 1).right, 870.5);
-  EXPECT_DOUBLE_EQ(blk(n, 3).left, 3951.5);
+  EXPECT_DOUBLE_EQ(blockBox(n, 1).right, 870.5);
+  EXPECT_DOUBLE_EQ(blockBox(n, 3).left, 3951.5);
   EXPECT_DOUBLE_EQ(L.groundBlocks[0].width, 892);
-  EXPECT_DOUBLE_EQ(leftOf(lava) - blk(n, 1).right, 5.25);
-  EXPECT_DOUBLE_EQ(blk(n, 3).left - rightOf(lava), 5.75);
+  EXPECT_DOUBLE_EQ(leftOf(lava) - blockBox(n, 1).right, 5.25);
+  EXPECT_DOUBLE_EQ(blockBox(n, 3).left - rightOf(lava), 5.75);
   EXPECT_DOUBLE_EQ(topOf(lava), 265.5);
-  EXPECT_DOUBLE_EQ(blk(n, 1).top - topOf(lava), 3);
+  EXPECT_DOUBLE_EQ(blockBox(n, 1).top - topOf(lava), 3);
 
   // The platforms over the lava floor: inside it, between y 126 and 226, 91.5 to 188.5 apart.
   const auto& p = L.platformPositions;
   double high = 1e9, low = -1e9, nearest = 1e9, farthest = -1e9;
   for (size_t k = 0; k < p.size(); ++k) {
-    EXPECT_TRUE(p[k].x - 23 > blk(n, 1).right && p[k].x + 23 < blk(n, 3).left) << "platform " << k + 1;
+    EXPECT_TRUE(p[k].x - 23 > blockBox(n, 1).right && p[k].x + 23 < blockBox(n, 3).left) << "platform " << k + 1;
     EXPECT_LT(p[k].y + 6.5, topOf(lava)) << "platform " << k + 1 << " over the lava";
     high = std::min(high, p[k].y), low = std::max(low, p[k].y);
     if (k > 0) {
@@ -349,7 +337,7 @@ TEST(World3Records, LavaFillsLevelTwentyFive) {
   for (int b = 3; b <= 9; ++b) EXPECT_DOUBLE_EQ(L.groundBlocks[b - 1].width, widths[b - 3]);
   for (int k = 2; k <= 7; ++k) {
     SCOPED_TRACE("lava " + std::to_string(k));
-    const Box l = blk(n, k + 1), r = blk(n, k + 2);
+    const Box l = blockBox(n, k + 1), r = blockBox(n, k + 2);
     const EnemySlot& s = slot(n, k);
     const double overL = l.right - leftOf(s), overR = rightOf(s) - r.left;
     EXPECT_GT(overL, 0);
@@ -360,12 +348,12 @@ TEST(World3Records, LavaFillsLevelTwentyFive) {
     EXPECT_GE(below, 0);
     EXPECT_LE(below, 5.5);
   }
-  const Box wall = blk(n, 10);
+  const Box wall = blockBox(n, 10);
   EXPECT_DOUBLE_EQ(wall.right - wall.left, 187);
   EXPECT_DOUBLE_EQ(wall.bottom - wall.top, 364.5);
-  EXPECT_DOUBLE_EQ(wall.left, blk(n, 9).right);
+  EXPECT_DOUBLE_EQ(wall.left, blockBox(n, 9).right);
   EXPECT_GE(L.cavePosition.x + 42.5, wall.left) << "the cave touches the wall";
-  EXPECT_LT(L.cavePosition.x, blk(n, 9).right);
+  EXPECT_LT(L.cavePosition.x, blockBox(n, 9).right);
 
   // Flames on blocks 1, 3, 4, 8 and 9; drops over the lava floor and pits 2, 4, 6 and 7.
   const int on[] = {1, 3, 4, 8, 9};
@@ -505,7 +493,7 @@ TEST(World3Records, TheClimbIsAChainOfJumps) {
     double left, right, top;
   };
   auto b = [](int k) {
-    const Box x = blk(22, k);
+    const Box x = blockBox(22, k);
     return Stop{"block", x.left, x.right, x.top};
   };
   auto p = [&](int k) {
@@ -530,7 +518,7 @@ TEST(World3Records, TheClimbIsAChainOfJumps) {
     EXPECT_LE(hop + kHeroW, 7.0 * last) << "too far for that height";
     EXPECT_LE(hop, 150) << "too far from a standing start";
   }
-  const Box b5 = blk(22, 5);
+  const Box b5 = blockBox(22, 5);
   EXPECT_LT(std::fabs(b5.top - kHeroH / 2 - L.cavePosition.y), 25);
   // No platform lies inside a block, and the hero fits standing on each.
   for (size_t k = 0; k < L.platformPositions.size(); ++k) {
@@ -698,7 +686,7 @@ TEST(World3Play, TheHeroStandsOnTheEggs) {
     enterClear(h, 23);
     core::Game& g = h.game();
     const LevelLayout& L = rec(23);
-    const Box b = blk(23, k);
+    const Box b = blockBox(23, k);
     Point off = offset(g, L);
     const double cx = (b.left + b.right) / 2;
     g.scene.setPosition(g.player1.sprite, cx + off.x, b.top - kHeroH / 2 - 3 + off.y);

@@ -20,20 +20,8 @@
 
 namespace {
 
-using levels::EnemySlot;
-using levels::GroundBlock;
-using levels::LevelLayout;
-using levels::Point;
-
 using namespace levelcheck;
 
-const LevelLayout& rec(int n) { return *levels::levelRecord(n); }
-const EnemySlot& slot(int n, int k) { return (*rec(n).enemySlots)[k - 1]; }
-Box blk(int n, int k) { return box(rec(n).groundBlocks[k - 1]); }
-double topOf(const EnemySlot& s) { return s.y - s.height / 2; }
-double bottomOf(const EnemySlot& s) { return s.y + s.height / 2; }
-double leftOf(const EnemySlot& s) { return s.x - s.width / 2; }
-double rightOf(const EnemySlot& s) { return s.x + s.width / 2; }
 double platTop(const Point& p) { return p.y - 6.5; }
 
 core::HarnessOptions unlocked() {
@@ -130,16 +118,16 @@ TEST(World3Records, Level26PoolsFillEveryGapWithPlatformsOverTheWideOnes) {
   const int n = 26;
   const LevelLayout& L = rec(n);
   // One ceiling over the whole run, walls at both ends.
-  const Box ceiling = blk(n, 3);
+  const Box ceiling = blockBox(n, 3);
   EXPECT_DOUBLE_EQ(ceiling.right - ceiling.left, 5294.5);
   EXPECT_DOUBLE_EQ(ceiling.top, -36.5);
   EXPECT_DOUBLE_EQ(ceiling.bottom, 8);
-  EXPECT_LE(ceiling.left, blk(n, 2).right);
-  EXPECT_GE(ceiling.right, blk(n, 12).left);
+  EXPECT_LE(ceiling.left, blockBox(n, 2).right);
+  EXPECT_GE(ceiling.right, blockBox(n, 12).left);
 
   double lowest = 1e9, highest = -1e9;
   for (int k = 0; k < 9; ++k) {
-    const Box b = blk(n, kFloors26[k]);
+    const Box b = blockBox(n, kFloors26[k]);
     EXPECT_TRUE(b.top >= 196.5 && b.top <= 279) << "floor block " << kFloors26[k];
     lowest = std::min(lowest, b.top), highest = std::max(highest, b.top);
   }
@@ -149,7 +137,7 @@ TEST(World3Records, Level26PoolsFillEveryGapWithPlatformsOverTheWideOnes) {
   std::vector<double> below, overlaps;
   for (int k = 1; k <= 8; ++k) {
     SCOPED_TRACE("pool " + std::to_string(k));
-    const Box a = blk(n, kFloors26[k - 1]), b = blk(n, kFloors26[k]);
+    const Box a = blockBox(n, kFloors26[k - 1]), b = blockBox(n, kFloors26[k]);
     const EnemySlot& p = slot(n, k);
     ASSERT_LT(a.right, b.left) << "a gap between the floors";
     overlaps.push_back(a.right - leftOf(p));
@@ -169,7 +157,7 @@ TEST(World3Records, Level26PoolsFillEveryGapWithPlatformsOverTheWideOnes) {
       {3, {1, 2}}, {4, {3, 4}}, {5, {5, 6, 7}}, {6, {8, 9}}, {7, {10}}};
   std::vector<double> above;
   for (const auto& [pool, plats] : bridges) {
-    const Box a = blk(n, kFloors26[pool - 1]), b = blk(n, kFloors26[pool]);
+    const Box a = blockBox(n, kFloors26[pool - 1]), b = blockBox(n, kFloors26[pool]);
     double last = a.right;
     for (int p : plats) {
       const Point at = L.platformPositions[p - 1];
@@ -208,16 +196,16 @@ TEST(World3Records, Level26PoolsFillEveryGapWithPlatformsOverTheWideOnes) {
   EXPECT_DOUBLE_EQ(*std::max_element(dropY.begin(), dropY.end()), 123);
 
   // The start 25 points right of the wall on block 1; the cave on block 11 against block 12.
-  EXPECT_DOUBLE_EQ(L.playerStart.x - blk(n, 2).right, 25);
-  EXPECT_TRUE(L.playerStart.x > blk(n, 1).left && L.playerStart.x < blk(n, 1).right);
-  EXPECT_NEAR(L.playerStart.y + kHeroH / 2, blk(n, 1).top, 2);
-  const Box cave = blk(n, 11);
-  EXPECT_TRUE(L.cavePosition.x > cave.left && same(L.cavePosition.x + 42.5, blk(n, 12).left));
+  EXPECT_DOUBLE_EQ(L.playerStart.x - blockBox(n, 2).right, 25);
+  EXPECT_TRUE(L.playerStart.x > blockBox(n, 1).left && L.playerStart.x < blockBox(n, 1).right);
+  EXPECT_NEAR(L.playerStart.y + kHeroH / 2, blockBox(n, 1).top, 2);
+  const Box cave = blockBox(n, 11);
+  EXPECT_TRUE(L.cavePosition.x > cave.left && same(L.cavePosition.x + 42.5, blockBox(n, 12).left));
   EXPECT_LT(std::fabs(cave.top - kHeroH / 2 - L.cavePosition.y), 25);
   // Meat hangs over pools and floors, never inside the ceiling.
   for (const Point& m : meat(L)) {
     EXPECT_GT(m.y - 13, ceiling.bottom);
-    EXPECT_TRUE(m.x > blk(n, 1).left && m.x < cave.right);
+    EXPECT_TRUE(m.x > blockBox(n, 1).left && m.x < cave.right);
   }
 }
 
@@ -226,7 +214,7 @@ TEST(World3Records, Level26CanBeRunToTheCaveBeforeTheHeroStarves) {
   const int n = 26;
   const LevelLayout& L = rec(n);
   std::vector<Surface> way;
-  for (int b : kFloors26) way.push_back({blk(n, b).left, blk(n, b).right, blk(n, b).top});
+  for (int b : kFloors26) way.push_back({blockBox(n, b).left, blockBox(n, b).right, blockBox(n, b).top});
   for (const Point& p : L.platformPositions) way.push_back({p.x - 23, p.x + 23, platTop(p)});
   std::sort(way.begin(), way.end(), [](const Surface& a, const Surface& b) { return a.left < b.left; });
   for (size_t k = 1; k < way.size(); ++k) {
@@ -237,7 +225,7 @@ TEST(World3Records, Level26CanBeRunToTheCaveBeforeTheHeroStarves) {
     EXPECT_LE(gap, most) << "hop to x " << way[k].left;
     EXPECT_LE(up, kMaxStepUp) << "step up at x " << way[k].left;
     // Headroom under the ceiling for a full jump.
-    EXPECT_GT(way[k].top - kHeroH - kJumpRise - 5, blk(n, 3).bottom);
+    EXPECT_GT(way[k].top - kHeroH - kJumpRise - 5, blockBox(n, 3).bottom);
   }
   EXPECT_LE(way.front().left, L.playerStart.x);
   EXPECT_GE(way.back().right, L.cavePosition.x);
@@ -265,7 +253,7 @@ TEST(World3Records, Level26CanBeRunToTheCaveBeforeTheHeroStarves) {
 TEST(World3Records, Level27DescendsFromTheLavaFloorToTheFloodedBasin) {
   const int n = 27;
   const LevelLayout& L = rec(n);
-  const Box wallL = blk(n, 2), wallR = blk(n, 3), top = blk(n, 1), column = blk(n, 4);
+  const Box wallL = blockBox(n, 2), wallR = blockBox(n, 3), top = blockBox(n, 1), column = blockBox(n, 4);
   const EnemySlot& lava = slot(n, 1);
   // Walls: the left one over the whole height, the right one from -13 to 1139.
   EXPECT_DOUBLE_EQ(wallR.top, -13);
@@ -297,17 +285,17 @@ TEST(World3Records, Level27DescendsFromTheLavaFloorToTheFloodedBasin) {
   EXPECT_LT(column.right, top.right);
   const double ledges[3] = {454, 582, 698};
   for (int k = 0; k < 3; ++k) {
-    const Box ledge = blk(n, 5 + k);
+    const Box ledge = blockBox(n, 5 + k);
     EXPECT_DOUBLE_EQ(ledge.top, ledges[k]);
     EXPECT_GT(ledge.right, column.right) << "ledge " << 5 + k << " lies right of the column";
     EXPECT_LE(ledge.right, wallR.left);
   }
-  EXPECT_DOUBLE_EQ(blk(n, 8).top, 910);
+  EXPECT_DOUBLE_EQ(blockBox(n, 8).top, 910);
   // The inner shaft between blocks 9 and 4 with platforms 1 to 4 stacked in it.
   std::vector<double> shaftTops, shaftXs;
   for (int p = 1; p <= 4; ++p) {
     const Point at = L.platformPositions[p - 1];
-    EXPECT_TRUE(at.x - 23 > blk(n, 9).right && at.x + 23 < column.left) << "platform " << p;
+    EXPECT_TRUE(at.x - 23 > blockBox(n, 9).right && at.x + 23 < column.left) << "platform " << p;
     shaftXs.push_back(at.x);
     shaftTops.push_back(platTop(at));
   }
@@ -316,13 +304,13 @@ TEST(World3Records, Level27DescendsFromTheLavaFloorToTheFloodedBasin) {
   EXPECT_DOUBLE_EQ(*std::min_element(shaftTops.begin(), shaftTops.end()), 498.5);
   EXPECT_DOUBLE_EQ(*std::max_element(shaftTops.begin(), shaftTops.end()), 821.5);
   // Lava column 2 stands on block 6 against the column's left face.
-  EXPECT_DOUBLE_EQ(bottomOf(slot(n, 2)), blk(n, 6).top);
+  EXPECT_DOUBLE_EQ(bottomOf(slot(n, 2)), blockBox(n, 6).top);
   EXPECT_DOUBLE_EQ(rightOf(slot(n, 2)), column.left);
-  EXPECT_GE(leftOf(slot(n, 2)), blk(n, 6).left);
+  EXPECT_GE(leftOf(slot(n, 2)), blockBox(n, 6).left);
   EXPECT_GT(column.bottom, topOf(slot(n, 2)));
   // Floors 10 and 11 and their flames; slot 6 drops 9 points onto floor 11.
-  EXPECT_DOUBLE_EQ(blk(n, 10).top, 486.5);
-  EXPECT_DOUBLE_EQ(blk(n, 11).top, 646.5);
+  EXPECT_DOUBLE_EQ(blockBox(n, 10).top, 486.5);
+  EXPECT_DOUBLE_EQ(blockBox(n, 11).top, 646.5);
   const std::pair<int, int> flames[] = {{3, 10}, {4, 10}, {5, 11}, {7, 11}, {9, 8}, {10, 8}, {8, 8}};
   for (const auto& [k, b] : flames) {
     const EnemySlot& s = slot(n, k);
@@ -330,22 +318,22 @@ TEST(World3Records, Level27DescendsFromTheLavaFloorToTheFloodedBasin) {
   }
   const EnemySlot& s6 = slot(n, 6);
   EXPECT_EQ(standsOn(L, s6.x, s6.y + 9, s6.height), 10);
-  EXPECT_DOUBLE_EQ(blk(n, 14).bottom, blk(n, 8).top) << "the rock stands on block 8";
+  EXPECT_DOUBLE_EQ(blockBox(n, 14).bottom, blockBox(n, 8).top) << "the rock stands on block 8";
   // The opening of 76 into the basin; the basin under block 8, over block 12.
-  EXPECT_DOUBLE_EQ(blk(n, 8).left - wallL.right, 76);
+  EXPECT_DOUBLE_EQ(blockBox(n, 8).left - wallL.right, 76);
   ASSERT_EQ(L.waterBlocks.size(), 1u);
   const auto& w = L.waterBlocks[0];
   const Box water{w.x - w.width / 2, w.x + w.width / 2, w.y - w.height / 2, w.y + w.height / 2};
   EXPECT_TRUE(same(w.width, 1686.5) && same(w.height, 360.5));
   EXPECT_TRUE(same(water.left, -14) && same(water.right, 1672.5) && same(water.top, 984) && same(water.bottom, 1344.5));
-  EXPECT_LE(blk(n, 8).bottom, water.top);
-  EXPECT_TRUE(blk(n, 12).top > water.top && blk(n, 12).top < water.bottom);
-  EXPECT_DOUBLE_EQ(blk(n, 13).left, water.right);
+  EXPECT_LE(blockBox(n, 8).bottom, water.top);
+  EXPECT_TRUE(blockBox(n, 12).top > water.top && blockBox(n, 12).top < water.bottom);
+  EXPECT_DOUBLE_EQ(blockBox(n, 13).left, water.right);
   // Columns 16 and 18 stand on block 12, 17 hangs from the surface, the bars float.
-  EXPECT_DOUBLE_EQ(bottomOf(slot(n, 16)), blk(n, 12).top);
-  EXPECT_DOUBLE_EQ(bottomOf(slot(n, 18)), blk(n, 12).top);
+  EXPECT_DOUBLE_EQ(bottomOf(slot(n, 16)), blockBox(n, 12).top);
+  EXPECT_DOUBLE_EQ(bottomOf(slot(n, 18)), blockBox(n, 12).top);
   EXPECT_DOUBLE_EQ(topOf(slot(n, 17)), water.top);
-  for (int k : {19, 20}) EXPECT_TRUE(topOf(slot(n, k)) > water.top + kHeroH && bottomOf(slot(n, k)) < blk(n, 12).top - kHeroH);
+  for (int k : {19, 20}) EXPECT_TRUE(topOf(slot(n, k)) > water.top + kHeroH && bottomOf(slot(n, k)) < blockBox(n, 12).top - kHeroH);
   for (int k = 16; k <= 20; ++k) EXPECT_TRUE(leftOf(slot(n, k)) > water.left && rightOf(slot(n, k)) < wallR.left);
   // Drops laid below the band, at x 258.5 to 1390 and y 1022.5 to 1028.5.
   std::vector<double> dx, dy;
@@ -355,8 +343,8 @@ TEST(World3Records, Level27DescendsFromTheLavaFloorToTheFloodedBasin) {
   EXPECT_DOUBLE_EQ(*std::min_element(dy.begin(), dy.end()), 1022.5);
   EXPECT_DOUBLE_EQ(*std::max_element(dy.begin(), dy.end()), 1028.5);
   // The cave on block 12 against block 13, under block 3.
-  EXPECT_LT(std::fabs(blk(n, 12).top - kHeroH / 2 - L.cavePosition.y), 25);
-  EXPECT_TRUE(L.cavePosition.x + 42.5 > blk(n, 13).left && L.cavePosition.x < blk(n, 13).left);
+  EXPECT_LT(std::fabs(blockBox(n, 12).top - kHeroH / 2 - L.cavePosition.y), 25);
+  EXPECT_TRUE(L.cavePosition.x + 42.5 > blockBox(n, 13).left && L.cavePosition.x < blockBox(n, 13).left);
   EXPECT_GT(L.cavePosition.y - 42.5, wallR.bottom);
 }
 
@@ -369,7 +357,7 @@ TEST(World3Records, Level27EveryStepOfTheDescentFits) {
     const Point at = L.platformPositions[p - 1];
     return Surface{at.x - 23, at.x + 23, platTop(at)};
   };
-  const auto floor = [&](int b) { return Surface{blk(n, b).left, blk(n, b).right, blk(n, b).top}; };
+  const auto floor = [&](int b) { return Surface{blockBox(n, b).left, blockBox(n, b).right, blockBox(n, b).top}; };
   // Along the row: platform to platform, then onto the column.
   std::vector<Surface> row;
   for (int p = 5; p <= 11; ++p) row.push_back(plat(p));
@@ -379,29 +367,29 @@ TEST(World3Records, Level27EveryStepOfTheDescentFits) {
     EXPECT_LE(row[k - 1].top - row[k].top, kMaxStepUp) << "climb to x " << row[k].left;
   }
   // The ledges: each one leaves a way down, off one end, onto the next.
-  const Box l5 = blk(n, 5), l6 = blk(n, 6), l7 = blk(n, 7), r = blk(n, 3);
+  const Box l5 = blockBox(n, 5), l6 = blockBox(n, 6), l7 = blockBox(n, 7), r = blockBox(n, 3);
   EXPECT_GE(l5.left - l6.left, kHeroW + 4) << "off ledge 5's left end onto ledge 6";
-  EXPECT_GT(l5.left, blk(n, 4).right + kHeroW + 4);
+  EXPECT_GT(l5.left, blockBox(n, 4).right + kHeroW + 4);
   EXPECT_GE(r.left - l6.right, kHeroW + 10) << "off ledge 6's right end onto ledge 7";
   EXPECT_GE(l6.top - l5.bottom, kHeroH + 15) << "room on ledge 6 under ledge 5";
   EXPECT_GE(l7.top - l6.bottom, kHeroH + 15) << "room on ledge 7 under ledge 6";
-  EXPECT_LT(l7.left, blk(n, 4).left) << "ledge 7 leads on under ledge 6 into the inner shaft";
+  EXPECT_LT(l7.left, blockBox(n, 4).left) << "ledge 7 leads on under ledge 6 into the inner shaft";
   // Out of the inner shaft: down to block 8, or up from platform 3 onto floor 11.
   const Surface p3 = plat(3), f11 = floor(11);
   EXPECT_LE(p3.left - f11.right, 60);
   EXPECT_LE(f11.top < p3.top ? p3.top - f11.top : 0, kMaxStepUp);
   EXPECT_LE(l7.left - p3.right, 30);
-  EXPECT_GE(f11.top - blk(n, 9).bottom, kHeroH + 15) << "room on floor 11 under block 9";
-  EXPECT_LT(blk(n, 8).top - platTop(L.platformPositions[3]), kMaxStepUp) << "platform 4 is in reach of block 8";
+  EXPECT_GE(f11.top - blockBox(n, 9).bottom, kHeroH + 15) << "room on floor 11 under block 9";
+  EXPECT_LT(blockBox(n, 8).top - platTop(L.platformPositions[3]), kMaxStepUp) << "platform 4 is in reach of block 8";
   // Over the lava post on block 8 from the rock beside it.
-  const Box rock = blk(n, 14);
+  const Box rock = blockBox(n, 14);
   const EnemySlot& post = slot(n, 8);
   EXPECT_LT(rock.left - rightOf(post), 30);
-  EXPECT_LE(blk(n, 8).top - rock.top, kMaxStepUp);
+  EXPECT_LE(blockBox(n, 8).top - rock.top, kMaxStepUp);
   EXPECT_GT(topOf(post) - (rock.top - kJumpRise), 30) << "a jump from the rock clears the post";
-  EXPECT_LT(topOf(post) - (blk(n, 8).top - kJumpRise), 15) << "from the floor it barely would";
+  EXPECT_LT(topOf(post) - (blockBox(n, 8).top - kJumpRise), 15) << "from the floor it barely would";
   // In the basin: the ceiling (block 8), the columns and the floor leave room to swim.
-  const double ceiling = blk(n, 8).bottom, floorTop = blk(n, 12).top;
+  const double ceiling = blockBox(n, 8).bottom, floorTop = blockBox(n, 12).top;
   EXPECT_GE(topOf(slot(n, 16)) - ceiling, kHeroH + 20) << "over column 16";
   EXPECT_GE(topOf(slot(n, 18)) - ceiling, kHeroH + 20) << "over column 18";
   EXPECT_GE(floorTop - bottomOf(slot(n, 17)), kHeroH + 15) << "under column 17";
@@ -422,7 +410,7 @@ TEST(World3Records, Level27EveryStepOfTheDescentFits) {
 TEST(World3Records, Level28IsAShaftLinedWithLava) {
   const int n = 28;
   const LevelLayout& L = rec(n);
-  const Box left = blk(n, 1), right = blk(n, 3), ceiling = blk(n, 6), floor = blk(n, 4);
+  const Box left = blockBox(n, 1), right = blockBox(n, 3), ceiling = blockBox(n, 6), floor = blockBox(n, 4);
   EXPECT_TRUE(same(left.right, 361.5) && same(right.left, 716));
   EXPECT_DOUBLE_EQ(right.left - left.right, 354.5);
   EXPECT_TRUE(same(L.groundBlocks[0].width, 363.5) && same(L.groundBlocks[0].height, 4723.5));
@@ -433,7 +421,7 @@ TEST(World3Records, Level28IsAShaftLinedWithLava) {
   EXPECT_DOUBLE_EQ(left.top, 235);
   EXPECT_DOUBLE_EQ(floor.top - left.top, 4706) << "the fall";
   EXPECT_DOUBLE_EQ(left.right - L.playerStart.x, 316);
-  EXPECT_DOUBLE_EQ(L.playerStart.x - blk(n, 2).right, 35);
+  EXPECT_DOUBLE_EQ(L.playerStart.x - blockBox(n, 2).right, 35);
   EXPECT_NEAR(L.playerStart.y + kHeroH / 2, left.top, 3);
   // The lava walls: slot 1 rises 43 above block 1, 261 between the two.
   const EnemySlot &l1 = slot(n, 1), &l2 = slot(n, 2);
@@ -478,9 +466,9 @@ TEST(World3Records, Level28IsAShaftLinedWithLava) {
   // The corridor at the bottom, 208.5 high, and the cave against block 5.
   EXPECT_DOUBLE_EQ(floor.top - right.bottom, 208.5);
   EXPECT_GT(L.cavePosition.x - 42.5, right.left);
-  EXPECT_TRUE(L.cavePosition.x + 42.5 > blk(n, 5).left && L.cavePosition.x < blk(n, 5).left);
+  EXPECT_TRUE(L.cavePosition.x + 42.5 > blockBox(n, 5).left && L.cavePosition.x < blockBox(n, 5).left);
   EXPECT_LT(std::fabs(floor.top - kHeroH / 2 - L.cavePosition.y), 25);
-  EXPECT_LE(blk(n, 5).top, right.bottom);
+  EXPECT_LE(blockBox(n, 5).top, right.bottom);
   // The drops: 9 over the left lava wall where it lies, 8 over the right one
   // and 10 to 13 over the corridor, laid below the band.
   EXPECT_TRUE(same(slot(n, 9).x, 378) && same(slot(n, 9).y, 73));
@@ -528,15 +516,15 @@ TEST(World3Records, Level29IsGivenBlockBySlotForTheBossPhases) {
   // What the phases need: the pool right of the T-rex, 1173 apart; the melt
   // puts block 2 at x -0.5, a wall from -61.5 to 60.5 whose face is the
   // ledge's place; the floor's edge and the pool's surface.
-  const Box floor = blk(n, 1);
+  const Box floor = blockBox(n, 1);
   EXPECT_DOUBLE_EQ(slot(n, 1).x - L.playerStart.x, 1868.5);
   EXPECT_DOUBLE_EQ(floor.top - bottomOf(slot(n, 1)), 6);
   EXPECT_DOUBLE_EQ(slot(n, 2).x - slot(n, 1).x, 1173);
   EXPECT_TRUE(same(leftOf(slot(n, 2)), floor.right) && same(rightOf(slot(n, 2)), 3373.5));
   EXPECT_DOUBLE_EQ(topOf(slot(n, 2)), floor.top + 6.5);
-  EXPECT_DOUBLE_EQ(floor.left - blk(n, 2).right, 200);
+  EXPECT_DOUBLE_EQ(floor.left - blockBox(n, 2).right, 200);
   EXPECT_DOUBLE_EQ(-0.5 + L.groundBlocks[1].width / 2, 60.5);
-  EXPECT_TRUE(same(blk(n, 2).top, -1) && same(blk(n, 2).bottom, 343.5));
+  EXPECT_TRUE(same(blockBox(n, 2).top, -1) && same(blockBox(n, 2).bottom, 343.5));
   EXPECT_TRUE(same(leftOf(slot(n, 3)), -199.5) && same(rightOf(slot(n, 3)), -1));
   EXPECT_DOUBLE_EQ(L.cavePosition.y - floor.top, 4633);
 }
@@ -566,20 +554,20 @@ TEST(World3Records, Level30IsFivePicturesAndTheLastCave) {
   // Side by side from -1 to 2481.5, each overlapping the next by 0.5 to 1,
   // top edges at -3 and bottom edges at 319.
   for (int k = 1; k <= 5; ++k) {
-    EXPECT_DOUBLE_EQ(blk(30, k).top, -3);
-    EXPECT_DOUBLE_EQ(blk(30, k).bottom, 319);
+    EXPECT_DOUBLE_EQ(blockBox(30, k).top, -3);
+    EXPECT_DOUBLE_EQ(blockBox(30, k).bottom, 319);
     if (k > 1) {
-      const double o = blk(30, k - 1).right - blk(30, k).left;
+      const double o = blockBox(30, k - 1).right - blockBox(30, k).left;
       EXPECT_TRUE(o >= 0.5 && o <= 1) << o;
     }
   }
-  EXPECT_TRUE(same(blk(30, 1).left, -1) && same(blk(30, 5).right, 2481.5));
+  EXPECT_TRUE(same(blockBox(30, 1).left, -1) && same(blockBox(30, 5).right, 2481.5));
   // The hero stands on picture 1 with his whole box above the screen, and drops 250 onto block 6.
   EXPECT_DOUBLE_EQ(L.playerStart.y + kHeroH / 2, -2.5);
-  EXPECT_DOUBLE_EQ(blk(30, 6).top - blk(30, 5).top, 250);
-  EXPECT_DOUBLE_EQ(blk(30, 7).top, -13);
-  EXPECT_LT(std::fabs(blk(30, 6).top - kHeroH / 2 - L.cavePosition.y), 25);
-  EXPECT_TRUE(L.cavePosition.x + 42.5 > blk(30, 7).left);
+  EXPECT_DOUBLE_EQ(blockBox(30, 6).top - blockBox(30, 5).top, 250);
+  EXPECT_DOUBLE_EQ(blockBox(30, 7).top, -13);
+  EXPECT_LT(std::fabs(blockBox(30, 6).top - kHeroH / 2 - L.cavePosition.y), 25);
+  EXPECT_TRUE(L.cavePosition.x + 42.5 > blockBox(30, 7).left);
   EXPECT_TRUE(L.platformPositions.empty() && L.itemPositions.empty() && L.waterBlocks.empty());
 }
 
@@ -931,7 +919,7 @@ TEST(World3Play, Level30AfterTheBossEndsOnlyAtTheCave) {
     for (int f = 0; f < 60; ++f) h.frames(1);
     h.key("a", "up");
     const double ox = g.scene.x(g.ground[0]) - rec(30).groundBlocks[0].x;
-    EXPECT_GE(g.scene.x(g.player1.sprite) - ox - kHeroW / 2, blk(30, 8).right - 1);
+    EXPECT_GE(g.scene.x(g.player1.sprite) - ox - kHeroW / 2, blockBox(30, 8).right - 1);
     // Then right, to the cave.
     h.key("d", "down");
     double highest = 1e9;
@@ -942,7 +930,7 @@ TEST(World3Play, Level30AfterTheBossEndsOnlyAtTheCave) {
       const double lx = g.scene.x(g.player1.sprite) - (g.scene.x(g.ground[0]) - rec(30).groundBlocks[0].x);
       const double y = g.scene.y(g.player1.sprite);
       highest = std::min(highest, y);
-      if (lx < blk(30, 5).right - 10 && y + kHeroH / 2 > 0) aboveUntilDrop = false;
+      if (lx < blockBox(30, 5).right - 10 && y + kHeroH / 2 > 0) aboveUntilDrop = false;
       for (const core::Enemy& e : g.enemies) ASSERT_LT(g.scene.x(e.sprite) + g.scene.width(e.sprite) / 2, 0);
       if (f == 200) {
         h.frames(1, true);
