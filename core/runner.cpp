@@ -78,6 +78,10 @@ std::vector<std::string> pictureFiles(const std::string& dataDir) {
   return files;
 }
 
+// The headless picture is one surface of W x H x 4 bytes; this keeps it
+// within what SDL's int pitch and a sane amount of memory allow.
+constexpr int kMaxWindowSide = 16384;
+
 int usageError(const std::string& message) {
   std::cerr << "grumbletusk: " << message << "\n" << kUsage;
   return 2;
@@ -98,7 +102,7 @@ bool parseInt(const std::string& s, int& out) {
 int runMain(int argc, char** argv) {
   bool headless = false, windowed = false;
   int frames = -1, winW = 480, winH = 320;
-  bool windowGiven = false;
+  bool windowGiven = false, inputGiven = false, dumpGiven = false;
   std::string inputFile, dumpSpec, stateDir, dataDir, frameLog;
   std::vector<std::pair<int, std::string>> screenshots;
 
@@ -117,9 +121,11 @@ int runMain(int argc, char** argv) {
     } else if (a == "--frames") {
       if (!value(v) || !parseInt(v, frames) || frames < 0) return usageError("--frames needs a whole number");
     } else if (a == "--input") {
-      if (!value(inputFile)) return usageError("--input needs a file");
+      if (!value(inputFile) || inputFile.empty()) return usageError("--input needs a file");
+      inputGiven = true;
     } else if (a == "--dump") {
-      if (!value(dumpSpec)) return usageError("--dump needs frames (5, 1,47,48, 100-160 or all)");
+      if (!value(dumpSpec) || dumpSpec.empty()) return usageError("--dump needs frames (5, 1,47,48, 100-160 or all)");
+      dumpGiven = true;
     } else if (a == "--screenshot") {
       const auto colon = value(v) ? v.find(':') : std::string::npos;
       int f = 0;
@@ -132,6 +138,9 @@ int runMain(int argc, char** argv) {
       if (x == std::string::npos || !parseInt(v.substr(0, x), winW) || !parseInt(v.substr(x + 1), winH) ||
           winW <= 0 || winH <= 0) {
         return usageError("--window needs WIDTHxHEIGHT, e.g. 570x320");
+      }
+      if (winW > kMaxWindowSide || winH > kMaxWindowSide) {
+        return usageError("--window " + v + ": at most " + std::to_string(kMaxWindowSide) + " pixels a side");
       }
       windowGiven = true;
     } else if (a == "--state-dir") {
@@ -151,7 +160,7 @@ int runMain(int argc, char** argv) {
     }
   }
 
-  if (!headless && (frames >= 0 || !inputFile.empty() || !dumpSpec.empty() || !screenshots.empty())) {
+  if (!headless && (frames >= 0 || inputGiven || dumpGiven || !screenshots.empty())) {
     return usageError("--frames, --input, --dump and --screenshot need --headless");
   }
   if (headless && frames < 0) return usageError("--headless needs --frames N");
@@ -165,18 +174,22 @@ int runMain(int argc, char** argv) {
   }
 
   plat::Script script;
-  if (!inputFile.empty()) {
+  if (inputGiven) {
+    std::error_code ec;
+    // A folder opens as a stream and reads as nothing: not an empty script.
+    if (fs::is_directory(inputFile, ec)) return usageError("--input " + inputFile + " is a folder, not a file");
     std::ifstream in(inputFile);
     if (!in) return usageError("cannot read input file " + inputFile);
     std::stringstream ss;
     ss << in.rdbuf();
+    if (in.bad()) return usageError("cannot read input file " + inputFile);
     std::string error;
     auto parsed = plat::parseScript(ss.str(), error);
     if (!parsed) return usageError(inputFile + ": " + error);
     script = std::move(*parsed);
   }
   plat::FrameList dumps;
-  if (!dumpSpec.empty() && !plat::parseFrameList(dumpSpec, dumps)) {
+  if (dumpGiven && !plat::parseFrameList(dumpSpec, dumps)) {
     return usageError("--dump: cannot read frames '" + dumpSpec + "'");
   }
 

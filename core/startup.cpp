@@ -194,9 +194,11 @@ void Game::createMenuObjects() {
   keysButton = makeButton("images/keys1button.png", 100, 75, 180, 100);
   menuButton = makeButton("images/menu1button.png", 100, 75, 180, 180);
 
-  // The control mode: missing becomes 0 and is saved.
-  if (auto z = store.get("z"); z && std::holds_alternative<double>(*z)) {
-    controlmode = static_cast<int>(std::get<double>(*z));
+  // The control mode: missing, or anything but 0 or 1 (which no control
+  // would answer to), becomes 0 and is saved.
+  auto z = store.get("z");
+  if (const double* mode = z ? std::get_if<double>(&*z) : nullptr; mode && (*mode == 0 || *mode == 1)) {
+    controlmode = static_cast<int>(*mode);
   } else {
     controlmode = 0;
     store.save("z", 0.0);
@@ -210,10 +212,13 @@ void Game::createMenuObjects() {
     scene.setFill(controlButton, "images/control1button.png");
   }
 
-  // Bindings: defaults are not saved until the first rebinding.
+  // Bindings: defaults are not saved until the first rebinding. No key name
+  // is empty or longer than 32 bytes; such a value reads as missing.
   auto text = [this](const char* key, const char* fallback) {
+    constexpr size_t kLongestKeyName = 32;
     auto v = store.get(key);
-    if (v && std::holds_alternative<std::string>(*v)) return std::get<std::string>(*v);
+    const std::string* name = v ? std::get_if<std::string>(&*v) : nullptr;
+    if (name && !name->empty() && name->size() <= kLongestKeyName) return *name;
     return std::string(fallback);
   };
   inputkeyL = text("g", "a");

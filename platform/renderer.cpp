@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -23,9 +24,12 @@ std::string joinPath(const std::string& dir, const std::string& file) {
 
 std::uint8_t toByte(double a) { return std::uint8_t(std::lround(std::clamp(a, 0.0, 1.0) * 255)); }
 
-Uint32* row(SDL_Surface* s, int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch); }
+// Byte offsets in ptrdiff_t: y * pitch overflows int on a tall, wide picture.
+Uint32* row(SDL_Surface* s, int y) {
+  return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + std::ptrdiff_t(y) * s->pitch);
+}
 const Uint32* row(const SDL_Surface* s, int y) {
-  return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+  return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + std::ptrdiff_t(y) * s->pitch);
 }
 
 // Source over destination, ARGB8888; a is the source's effective alpha, 0..255.

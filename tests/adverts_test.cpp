@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/harness.h"
+#include "tests/test_output.h"
 
 namespace {
 
@@ -236,11 +237,11 @@ TEST(Adverts, Screenshots) {
   untilLoaded(h);
   h->adverts.showBanner(0);
   h.frames(1, true);
-  EXPECT_TRUE(h.screenshot("adverts_banner.png"));
+  EXPECT_TRUE(h.screenshot(testOutput("adverts_banner.png")));
   h->adverts.hide();
   h->adverts.showInterstitial();
   h.frames(1, true);
-  EXPECT_TRUE(h.screenshot("adverts_interstitial.png"));
+  EXPECT_TRUE(h.screenshot(testOutput("adverts_interstitial.png")));
 }
 
 }  // namespace

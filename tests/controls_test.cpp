@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/harness.h"
+#include "tests/test_output.h"
 
 namespace {
 
@@ -60,8 +61,6 @@ double storedNumber(Harness& h, const std::string& key) {
 std::vector<std::string> storedBindings(Harness& h) {
   return {storedText(h, "g"), storedText(h, "h"), storedText(h, "j"), storedText(h, "k")};
 }
-
-std::string sourcePath(const std::string& rel) { return std::string(GRUMBLETUSK_SOURCE_DIR) + "/" + rel; }
 
 // A fresh, empty folder for a store shared by several runs. The name is drawn
 // per process: an unseeded std::rand() gives every test process the same one,
@@ -590,7 +589,7 @@ TEST(Rebinding, FourReleasesBoundInTurnAndSavedAtEachStep) {
   EXPECT_FALSE(h->scene.visible(h->keysButton));
   EXPECT_FALSE(h->exists(h->bkeyText[4]));
   h.frames(1, true);
-  ASSERT_TRUE(h.screenshot(sourcePath("build/controls_rebind_prompt.png")));
+  ASSERT_TRUE(h.screenshot(testOutput("controls_rebind_prompt.png")));
 
   struct Step {
     const char* key;
@@ -636,7 +635,7 @@ TEST(Rebinding, FourReleasesBoundInTurnAndSavedAtEachStep) {
   EXPECT_EQ(h->scene.text(h->bkeyText[2]), "Jump = buttonA");
   EXPECT_EQ(h->scene.text(h->bkeyText[3]), "Attack = volumeDown");
   EXPECT_EQ(h->scene.text(h->bkeyText[4]), "Press to change");
-  ASSERT_TRUE(h.screenshot(sourcePath("build/controls_pause_bindings.png")));
+  ASSERT_TRUE(h.screenshot(testOutput("controls_pause_bindings.png")));
 
   // The new keys steer the hero after the resume.
   h.tap(420, 30);

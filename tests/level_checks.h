@@ -21,6 +21,7 @@
 #include "core/game.h"
 #include "tests/harness.h"
 #include "levels/layout.h"
+#include "tests/test_output.h"
 
 namespace levelcheck {
 
@@ -363,10 +364,10 @@ inline void expectFigures(const std::vector<Figures>& table) {
 
 // ---- The first frame of a level in the real game ----
 
-// Where the pictures go: GRUMBLETUSK_SHOTS, else the build folder.
+// Where the pictures go: GRUMBLETUSK_SHOTS, else the test output folder.
 inline std::string shot(const std::string& name) {
   const char* dir = std::getenv("GRUMBLETUSK_SHOTS");
-  return (dir ? std::string(dir) : std::string(GRUMBLETUSK_SOURCE_DIR) + "/build") + "/" + name;
+  return dir ? std::string(dir) + "/" + name : testOutput(name);
 }
 
 inline core::HarnessOptions allUnlocked() {

@@ -594,7 +594,7 @@ TEST(World3Play, FirstFrameOfLevels26To30PlacesTheRecord) {
 }
 
 // A look further into each of the laid-out levels: the hero is carried along
-// the way and a picture taken at each place (build/level<n>_<k>.png).
+// the way and a picture taken at each place (level<n>_<k>.png in the test output folder).
 TEST(World3Play, PicturesAlongTheWay) {
   struct Place {
     int level;
@@ -758,7 +758,7 @@ TEST(World3Play, Level28TheFallDownTheShaftCanBeSurvived) {
 // throwing hammers at it, following it as the pushes drive it back, until it
 // stands in the pool and melts; then the wall comes in with its ledge and the
 // skeleton takes hammers thrown no lower than y 240, until it falls and the
-// stage ends. Pictures of each phase go to build/level29_*.png.
+// stage ends. Pictures of each phase go to level29_*.png in the test output folder.
 TEST(World3Play, Level29TheTRexIsDrivenIntoThePoolAndItsSkeletonFalls) {
   core::Harness h(unlocked());
   h.enterLevel(29);

@@ -79,7 +79,16 @@ TEST(Runner, BadInputAndUnknownFlagsStopBeforeTheFirstFrame) {
     std::string message;
   };
   const std::string bad = writeFile("grumbletusk-bad-input.txt", "1 key down a\n2 touch began 10\n");
+  const std::string folder = fs::temp_directory_path().string();
   const Case cases[] = {
+      // A folder or an empty name is no script, and an empty list no frames.
+      {{"--headless", "--frames", "5", "--input", folder}, "is a folder"},
+      {{"--headless", "--frames", "5", "--input", ""}, "--input"},
+      {{"--headless", "--frames", "5", "--dump", ""}, "--dump"},
+      // Pictures larger than the headless surface can address.
+      {{"--headless", "--frames", "5", "--window", "16385x320"}, "at most 16384"},
+      {{"--headless", "--frames", "5", "--window", "32768x16385"}, "at most 16384"},
+      {{"--headless", "--frames", "5", "--window", "65536x65536"}, "at most 16384"},
       {{"--headless", "--frames", "5", "--input", bad}, "input line 2"},
       {{"--headless", "--frames", "5", "--sparkle"}, "--sparkle"},
       {{"--headless", "--frames", "x"}, "--frames"},
@@ -95,6 +104,15 @@ TEST(Runner, BadInputAndUnknownFlagsStopBeforeTheFirstFrame) {
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "") << c.message;
   }
+}
+
+// The widest window the runner takes still draws and saves its picture.
+TEST(Runner, LargestWindowSideIsDrawn) {
+  const fs::path png = fs::temp_directory_path() / "grumbletusk-runner-wide.png";
+  fs::remove(png);
+  const Result r = run({"--headless", "--frames", "1", "--screenshot", "1:" + png.string(), "--window", "16384x2"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(fs::exists(png));
 }
 
 TEST(Runner, ScreenshotIsWritten) {

@@ -35,6 +35,36 @@ TEST(StartUp, StoredZeroProgressCountsAsMissing) {
   EXPECT_EQ(std::get<double>(h->store.all().at("a")), 1);
 }
 
+// Values no copy of the game writes, but a hand-edited or damaged store may
+// hold: none locks the player out, disables the controls or overflows.
+TEST(StartUp, StoredValuesOutOfRangeReadAsTheNearestSoundOne) {
+  struct Case {
+    plat::StoreValue stored;
+    int maxlevel;
+    plat::StoreValue saved;  // "a" after start-up
+  };
+  const Case progress[] = {
+      {-5.0, 1, 1.0},          {0.5, 1, 1.0},      {-1e308, 1, 1.0},     {std::string("12"), 1, 1.0},
+      {12.7, 12, 12.7},        {31.0, 31, 31.0},   {40.0, 31, 40.0},     {1e308, 31, 1e308},
+  };
+  for (const Case& c : progress) {
+    Harness h({.store = {{"a", c.stored}}});
+    EXPECT_EQ(h->maxlevel, c.maxlevel) << h->store.path();
+    EXPECT_EQ(h->store.all().at("a"), c.saved);
+  }
+  for (double mode : {2.0, -1.0, 0.5, 1e308}) {
+    Harness h({.store = {{"z", mode}}});
+    EXPECT_EQ(h->controlmode, 0) << mode;
+    EXPECT_EQ(std::get<double>(h->store.all().at("z")), 0) << mode;
+    EXPECT_TRUE(h->scene.visible(h->leftButton)) << "the touch zones work in mode 0";
+  }
+  const std::string longest(32, 'q');
+  Harness h({.store = {{"g", std::string()}, {"h", std::string(10000, 'x')}, {"j", longest}}});
+  EXPECT_EQ(h->inputkeyL, "a");
+  EXPECT_EQ(h->inputkeyR, "d");
+  EXPECT_EQ(h->inputkeyJ, longest);
+}
+
 TEST(StartUp, StoredValuesAreUsed) {
   Harness h({.store = {{"a", 12.0}, {"z", 1.0}, {"g", std::string("left")}, {"k", std::string("buttonA")}}});
   EXPECT_EQ(h->maxlevel, 12);
