@@ -772,4 +772,25 @@ TEST(ControlMode, SwitchedTwiceSavesTwiceAndTheLastHoldsOnTheNextStart) {
   std::filesystem::remove_all(dir);
 }
 
+// Two copies of the game: B finishes level 10 while A sits on its pause
+// screen; A's switch of the mode keeps B's progress, and A sees it.
+TEST(ControlMode, SwitchInOneCopyKeepsTheProgressAnotherSaved) {
+  std::string dir = freshDir("twocopies");
+  HarnessOptions o;
+  o.stateDir = dir;
+  o.store = {{"a", 10.0}};
+  Harness a(o);
+  startLevel(a);
+  pauseByButton(a);
+  plat::Store b(dir);
+  b.save("a", 11.0);
+  a.click(320, 100);
+  a.frames(1);
+  EXPECT_EQ(storedNumber(a, "z"), 1);
+  EXPECT_EQ(storedNumber(a, "a"), 11);
+  EXPECT_EQ(plat::Store(dir).get("a"), plat::StoreValue(11.0));
+  EXPECT_EQ(a->readMaxlevel(), 11) << "level 11 is open in A too";
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace
