@@ -38,10 +38,7 @@ plat::AppConfig appConfig(const Run& run) {
   cfg.windowed = run.windowed;
   cfg.windowWidth = run.windowWidth;
   cfg.windowHeight = run.windowHeight;
-  cfg.dataDir = plat::findDataDir(run.dataDir, run.argv0,
-                                  {.probe = "images/title1.png",
-                                   .shareName = "grumbletusk",
-                                   .fallbacks = {GRUMBLETUSK_SOURCE_DIR, GRUMBLETUSK_INSTALL_DATA_DIR}});
+  cfg.dataDir = plat::findDataDir(run.dataDir, dataLocation());
   cfg.stateDir = run.stateDir;
   // The same picture is installed as the desktop icon.
   cfg.iconFile = "icons/hicolor/64x64/apps/grumbletusk.png";
@@ -52,6 +49,17 @@ plat::AppConfig appConfig(const Run& run) {
                  .bannerText = "More stone-age fun: Grumbletusk games",
                  .interstitialText = "Enjoying the hunt? The makers of Grumbletusk have more stone-age games for you."};
   return cfg;
+}
+
+plat::DataLocation dataLocation() {
+  return {.buildDir = GRUMBLETUSK_BUILD_DIR, .sourceDir = GRUMBLETUSK_SOURCE_DIR, .fromExecutable = GRUMBLETUSK_DATA_FROM_EXE};
+}
+
+const std::vector<std::string>& dataFiles() {
+  static const std::vector<std::string> files = {
+#include "datafiles.inc"
+  };
+  return files;
 }
 
 }  // namespace config

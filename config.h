@@ -2,9 +2,10 @@
 // that the player or a packager may change.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/app.h"
-
+#include "platform/datafiles.h"
 
 namespace config {
 
@@ -41,8 +42,7 @@ struct Run {
   bool headless = false;
   bool windowed = false;
   int windowWidth = 480, windowHeight = 320;  // pixels
-  std::string dataDir;   // empty: looked for beside the program and where it is built or installed
-  const char* argv0 = nullptr;
+  std::string dataDir;   // empty: dataLocation()
   std::string stateDir;  // empty: the player's own data folder
   bool adverts = true;
 };
@@ -50,5 +50,12 @@ struct Run {
 // The App's configuration for a run: the game's names, folders, font and
 // advert texts, which the platform takes from here.
 plat::AppConfig appConfig(const Run& run);
+
+// Where the game's pictures, sounds and tunes are: the source folder for the
+// game run from its build folder, else the data folder of the installation,
+// relative to the executable.
+plat::DataLocation dataLocation();
+// Every one of those files, relative to the data folder.
+const std::vector<std::string>& dataFiles();
 
 }  // namespace config

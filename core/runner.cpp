@@ -14,6 +14,7 @@
 
 #include "config.h"
 #include "core/game.h"
+#include "platform/datafiles.h"
 #include "platform/script.h"
 
 namespace core {
@@ -205,14 +206,14 @@ int runMain(int argc, char** argv) {
                                            .windowWidth = sized ? winW : 960,
                                            .windowHeight = sized ? winH : 640,
                                            .dataDir = dataDir,
-                                           .argv0 = argc > 0 ? argv[0] : nullptr,
                                            .stateDir = stateDir,
                                            .adverts = config::advertsEnabledFromEnvironment()});
-  if (cfg.dataDir.empty()) {
+  // A broken install stops here, before a black window or a silent game.
+  if (const std::string problem = plat::checkDataFiles(cfg.dataDir, config::dataFiles()); !problem.empty()) {
     std::error_code ec;
     if (!ownedState.empty()) fs::remove_all(ownedState, ec);
-    std::cerr << "grumbletusk: cannot find the game's images; pass --data-dir\n";
-    return 2;
+    std::cerr << "grumbletusk: " << problem << "\n";
+    return 1;
   }
   cfg.frameLog = frameLog;
 

@@ -357,6 +357,17 @@ App::App(const AppConfig& cfg) : cfg_(cfg) {
       if (eventsUp) SDL_QuitSubSystem(SDL_INIT_EVENTS | SDL_INIT_TIMER);
       throw std::runtime_error("could not start the video: " + err);
     }
+    // With no display SDL falls back to drivers that show nothing: a game
+    // that runs unseen and never ends. Only a user who asked gets one.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && *asked)) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      if (eventsUp) SDL_QuitSubSystem(SDL_INIT_EVENTS | SDL_INIT_TIMER);
+      throw std::runtime_error("no display to show the game on (SDL found only its \"" + driver +
+                               "\" video driver); start it from a desktop session, or set SDL_VIDEODRIVER to "
+                               "use that driver anyway");
+    }
   }
   bool padsUp = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK) == 0;
 
@@ -518,32 +529,6 @@ bool App::saveScreenshot(const std::string& pngFile) {
             IMG_SavePNG(s, pngFile.c_str()) == 0;
   SDL_FreeSurface(s);
   return ok;
-}
-
-std::string findDataDir(const std::string& override, const char* argv0, const DataLookup& lookup) {
-  namespace fs = std::filesystem;
-  if (!override.empty()) return override;
-  std::vector<fs::path> candidates;
-  std::error_code ec;
-  fs::path exe;
-  if (char* base = SDL_GetBasePath()) {
-    exe = base;
-    SDL_free(base);
-  } else if (argv0 && *argv0) {
-    exe = fs::absolute(fs::path(argv0), ec).parent_path();
-  }
-  // The build folder sits inside the source tree; an installed binary in
-  // <prefix>/bin finds <prefix>/share/<shareName>.
-  for (fs::path p = exe; !p.empty(); p = p.parent_path()) {
-    candidates.push_back(p);
-    if (!lookup.shareName.empty()) candidates.push_back(p / "share" / lookup.shareName);
-    if (p == p.root_path()) break;
-  }
-  candidates.push_back(fs::current_path(ec));
-  for (const std::string& f : lookup.fallbacks) candidates.push_back(f);
-  for (const fs::path& c : candidates)
-    if (!c.empty() && fs::exists(c / lookup.probe, ec)) return c.lexically_normal().string();
-  return lookup.fallbacks.empty() ? std::string() : lookup.fallbacks.front();
 }
 
 }  // namespace plat

@@ -101,16 +101,4 @@ class App {
   bool quit_ = false;
 };
 
-// How a game's data folder is recognised and where it may be.
-struct DataLookup {
-  std::string probe;       // a file inside it, relative to it
-  std::string shareName;   // <prefix>/share/<shareName> beside an installed <prefix>/bin
-  std::vector<std::string> fallbacks;  // further folders, tried last; the first is the answer if none holds it
-};
-
-// Finds the data folder: override if given, else the first of the
-// executable's folder, its parents (each also with share/<shareName>), the
-// working folder and the fallbacks that holds the probe file.
-std::string findDataDir(const std::string& override, const char* argv0, const DataLookup& lookup);
-
 }  // namespace plat

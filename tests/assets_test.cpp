@@ -14,8 +14,9 @@
 #include <string>
 
 #include "config.h"
-#include "platform/app.h"
+#include "platform/datafiles.h"
 #include "platform/renderer.h"
+#include "tests/platform_support.h"
 
 namespace {
 
@@ -69,37 +70,55 @@ class Assets : public ::testing::Test {
 };
 bool Assets::opened_ = false;
 
-TEST_F(Assets, EveryNamedFileExistsAndLoads) {
+// What the code names ships, and the game's own check before its first
+// frame finds every shipped file there and decodable.
+TEST_F(Assets, EveryNamedFileShipsAndPassesTheStartCheck) {
   const std::string data = config::appConfig({.headless = true}).dataDir;
-  ASSERT_FALSE(data.empty());
-  ASSERT_TRUE(opened_) << Mix_GetError();
+  ASSERT_EQ(data, GRUMBLETUSK_SOURCE_DIR) << "a game run from its build folder uses the sources";
+  const auto& shipped = config::dataFiles();
+  const std::set<std::string> checked(shipped.begin(), shipped.end());
   const auto names = namedAssets();
   EXPECT_GT(names.size(), 120u);  // the sources were read
-  for (const std::string& name : names) {
-    const std::string path = (fs::path(data) / name).string();
-    ASSERT_TRUE(fs::exists(path)) << name;
-    const std::string ext = name.substr(name.size() - 3);
-    if (ext == "png") {
-      SDL_Surface* s = IMG_Load(path.c_str());
-      EXPECT_NE(s, nullptr) << name << ": " << IMG_GetError();
-      if (s) {
-        EXPECT_GT(s->w, 0);
-        SDL_FreeSurface(s);
-      }
-    } else if (ext == "wav") {
-      Mix_Chunk* c = Mix_LoadWAV(path.c_str());
-      EXPECT_NE(c, nullptr) << name << ": " << Mix_GetError();
-      if (c) Mix_FreeChunk(c);
-    } else {
-      Mix_Music* m = Mix_LoadMUS(path.c_str());
-      EXPECT_NE(m, nullptr) << name << ": " << Mix_GetError();
-      if (m) {
-        EXPECT_GE(Mix_MusicDuration(m), 30.0) << name;
-        EXPECT_LE(Mix_MusicDuration(m), 90.0) << name;
-        Mix_FreeMusic(m);
-      }
-    }
+  for (const std::string& name : names) EXPECT_TRUE(checked.count(name)) << name << " is named but not shipped";
+  EXPECT_EQ(plat::checkDataFiles(data, shipped), "");
+
+  ASSERT_TRUE(opened_) << Mix_GetError();
+  for (const std::string& name : shipped) {
+    if (!name.ends_with(".mp3")) continue;
+    Mix_Music* m = Mix_LoadMUS((fs::path(data) / name).c_str());
+    ASSERT_NE(m, nullptr) << name << ": " << Mix_GetError();
+    EXPECT_GE(Mix_MusicDuration(m), 30.0) << name;
+    EXPECT_LE(Mix_MusicDuration(m), 90.0) << name;
+    Mix_FreeMusic(m);
   }
+}
+
+// A data folder with one file missing or broken: the check names that file
+// and the folder searched, for pictures, effects and tunes alike.
+TEST_F(Assets, TheStartCheckNamesAMissingOrBrokenFile) {
+  const std::string data = GRUMBLETUSK_SOURCE_DIR;
+  struct Case {
+    std::string file, content;  // content "": the file is left out
+    std::string says;
+  };
+  const Case cases[] = {
+      {"images/manR1.png", "", "images/manR1.png is missing"},
+      {"images/manR1.png", "not a picture", "images/manR1.png cannot be read"},
+      {"sounds/jump1.wav", "not a sound", "sounds/jump1.wav cannot be read"},
+      {"music/boss.mp3", "not a tune", "music/boss.mp3 cannot be read"},
+  };
+  for (const Case& c : cases) {
+    plat::testing::TempDir dir;
+    for (const std::string& name : config::dataFiles()) {
+      fs::create_directories((dir.path / name).parent_path());
+      if (name != c.file) fs::create_symlink(fs::path(data) / name, dir.path / name);
+    }
+    if (!c.content.empty()) std::ofstream(dir.path / c.file) << c.content;
+    const std::string why = plat::checkDataFiles(dir.str(), config::dataFiles());
+    EXPECT_EQ(why.rfind(c.says, 0), 0u) << why;
+    EXPECT_NE(why.find("searched " + dir.str()), std::string::npos) << why;
+  }
+  EXPECT_NE(plat::checkDataFiles("", config::dataFiles()).find("--data-dir"), std::string::npos);
 }
 
 TEST_F(Assets, TheTextFontIsFound) {

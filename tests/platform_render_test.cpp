@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "platform_support.h"
@@ -193,6 +196,36 @@ TEST(PlatformRender, WindowAndHeadlessDrawTheSamePicture) {
       if (std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2) ++differ;
     }
   EXPECT_EQ(differ, 0);
+}
+
+// Without a display SDL falls back to a driver that shows nothing; the
+// windowed game refuses one unless the user named it in SDL_VIDEODRIVER.
+TEST(PlatformRender, WindowRefusesADriverThatShowsNothingUnlessAskedFor) {
+  const char* env = std::getenv("SDL_VIDEODRIVER");
+  const std::string saved = env ? env : "";
+  testing::TempDir dir;
+  AppConfig cfg;
+  cfg.windowed = true;
+  cfg.stateDir = dir.str();
+  unsetenv("SDL_VIDEODRIVER");
+  for (const char* driver : {"offscreen", "dummy"}) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);  // as SDL's own fallback would choose
+    try {
+      App app(cfg);
+      ADD_FAILURE() << "a window on " << driver;
+    } catch (const std::runtime_error& e) {
+      const std::string why = e.what();
+      EXPECT_NE(why.find(std::string("\"") + driver + "\""), std::string::npos) << why;
+      EXPECT_NE(why.find("SDL_VIDEODRIVER"), std::string::npos) << why;
+    }
+  }
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  EXPECT_NO_THROW(App app(cfg)) << "asked for by name";
+  if (env)
+    setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+  else
+    unsetenv("SDL_VIDEODRIVER");
 }
 
 }  // namespace

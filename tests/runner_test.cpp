@@ -1,6 +1,7 @@
 // The game binary's headless runner, used as a new user would from the README.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -110,9 +111,21 @@ TEST(Runner, BadInputAndUnknownFlagsStopBeforeTheFirstFrame) {
 TEST(Runner, LargestWindowSideIsDrawn) {
   const fs::path png = fs::temp_directory_path() / "grumbletusk-runner-wide.png";
   fs::remove(png);
-  const Result r = run({"--headless", "--frames", "1", "--screenshot", "1:" + png.string(), "--window", "16384x2"});
+  const Result r = run({"--headless", "--frames", "1", "--screenshot", "1:" + png.string(), "--window", "16384x320"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(fs::exists(png));
+}
+
+// Data that cannot be found stops the runner with one line naming the
+// first file and the folder searched, before the first frame.
+TEST(Runner, MissingDataStopsBeforeTheFirstFrame) {
+  const fs::path empty = fs::temp_directory_path() / "grumbletusk-runner-nodata";
+  fs::create_directories(empty);
+  const Result r = run({"--headless", "--frames", "5", "--dump", "1", "--data-dir", empty.string()});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find(" is missing; searched " + empty.string()), std::string::npos) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
 }
 
 TEST(Runner, ScreenshotIsWritten) {

@@ -1,0 +1,112 @@
+#include "platform/datafiles.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+
+#include <filesystem>
+
+namespace plat {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool endsWith(const std::string& s, const char* tail) {
+  const std::string t = tail;
+  return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
+}
+
+// The mixer on the dummy driver, for as long as the check runs; the game's
+// own audio opens its real device afterwards.
+class SilentMixer {
+ public:
+  SilentMixer() {
+    const char* hint = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+    previous_ = hint ? hint : "";
+    hadHint_ = hint != nullptr;
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      error_ = SDL_GetError();
+      return;
+    }
+    audioUp_ = true;
+    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+      error_ = Mix_GetError();
+      return;
+    }
+    open_ = true;
+  }
+  ~SilentMixer() {
+    if (open_) Mix_CloseAudio();  // the decoders stay loaded for the game's own audio
+    if (audioUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (hadHint_)
+      SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, previous_.c_str(), SDL_HINT_OVERRIDE);
+    else
+      SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  }
+  SilentMixer(const SilentMixer&) = delete;
+  SilentMixer& operator=(const SilentMixer&) = delete;
+  bool open() const { return open_; }
+  const std::string& error() const { return error_; }
+
+ private:
+  std::string previous_, error_;
+  bool hadHint_ = false, audioUp_ = false, open_ = false;
+};
+
+// "" if the file decodes, else why not.
+std::string decodeError(const std::string& path, SilentMixer& mixer) {
+  if (endsWith(path, ".png")) {
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (!s) return IMG_GetError();
+    SDL_FreeSurface(s);
+    return "";
+  }
+  if (!mixer.open()) return "no mixer to check sounds with: " + mixer.error();
+  if (endsWith(path, ".wav")) {
+    Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+    if (!c) return Mix_GetError();
+    Mix_FreeChunk(c);
+    return "";
+  }
+  Mix_Music* m = Mix_LoadMUS(path.c_str());
+  if (!m) return Mix_GetError();
+  Mix_FreeMusic(m);
+  return "";
+}
+
+}  // namespace
+
+std::string findDataDir(const std::string& override, const DataLocation& where) {
+  if (!override.empty()) return override;
+  fs::path exe;
+  if (char* base = SDL_GetBasePath()) {
+    exe = base;
+    SDL_free(base);
+  }
+  if (exe.empty()) return "";
+  std::error_code ec;
+  if (!where.buildDir.empty() && fs::equivalent(exe, where.buildDir, ec)) return where.sourceDir;
+  return (exe / where.fromExecutable).lexically_normal().string();
+}
+
+std::string checkDataFiles(const std::string& dataDir, const std::vector<std::string>& files) {
+  if (dataDir.empty()) return "cannot tell where the game's data is; pass --data-dir";
+  SilentMixer mixer;
+  std::error_code ec;
+  for (const std::string& name : files) {
+    const fs::path path = fs::path(dataDir) / name;
+    std::string why;
+    if (!fs::is_regular_file(path, ec)) {
+      why = "is missing";
+    } else if (std::string e = decodeError(path.string(), mixer); !e.empty()) {
+      why = "cannot be read (" + e + ")";
+    }
+    if (!why.empty()) return name + " " + why + "; searched " + dataDir + " (pass --data-dir to use another)";
+  }
+  return "";
+}
+
+}  // namespace plat
