@@ -1,6 +1,7 @@
 // The hero: run, drag, images, swimming, one-way platforms, and the scroll
 // that keeps him inside his box on the screen (there is no camera).
 #include <tuple>
+#include <vector>
 
 #include "core/game.h"
 
@@ -9,6 +10,12 @@ namespace core {
 namespace {
 
 constexpr double kBoxLeft = 200, kBoxRight = 240, kBoxTop = 140, kBoxBottom = 190;
+// Positions come back from the physics in single-precision metres, so a hero
+// placed on an edge reads a hair beside it (x 200 reads 199.99999523): without
+// a slack the world would scroll by 5e-6 on every idle frame. A thousandth of
+// a point is some 70 times that rounding at these coordinates and far below
+// anything a player can see.
+constexpr double kEdgeSlack = 1e-3;
 constexpr double kRunStep = 1.75, kRunLimit = 25;
 constexpr double kDrag = 0.1;
 constexpr double kFeet = 19;       // half a point above his lower edge
@@ -24,11 +31,11 @@ void Game::movePlayer1() {
 
   // 1-2. Scroll first, so the rest of the frame sees him inside the box.
   if (moveEverythingUpDown1 == 1) {
-    if (scene.y(s) < kBoxTop) moveEverythingDown();
-    if (scene.y(s) > kBoxBottom) moveEverythingUp();
+    if (scene.y(s) < kBoxTop - kEdgeSlack) moveEverythingDown();
+    if (scene.y(s) > kBoxBottom + kEdgeSlack) moveEverythingUp();
   }
-  if (scene.x(s) > kBoxRight) moveEverythingLeft();
-  if (scene.x(s) < kBoxLeft) moveEverythingRight();
+  if (scene.x(s) > kBoxRight + kEdgeSlack) moveEverythingLeft();
+  if (scene.x(s) < kBoxLeft - kEdgeSlack) moveEverythingRight();
 
   // 3. Run ramp. The limit is tested before the step, so it ends at 26.25.
   if (p.run == 1 && p.runspeed < kRunLimit) p.runspeed += kRunStep;
@@ -146,20 +153,24 @@ void Game::checkBackground() {
 
 namespace {
 
-// Every world object, parked or not, visible or not. The hero, the
-// background tiles, the HUD and the menus are not in it.
-template <typename F>
-void forEachWorldObject(Game& g, F&& f) {
-  for (ObjId id : g.ground) f(id);
-  for (ObjId id : g.water) f(id);
-  f(g.cave1);
-  for (const Hammer& h : g.hammers) f(h.sprite);
-  for (const Splash& s : g.splashes) f(s.sprite);
-  for (const Platform& p : g.platforms) f(p.sprite);
-  for (ObjId id : g.items) f(id);
-  for (const Enemy& e : g.enemies) f(e.sprite);
-  for (const Fireball& b : g.fireballs) f(b.sprite);
-  for (ObjId id : g.groundtop) f(id);
+// Every world object, parked or not, visible or not, moved by (dx, dy) in one
+// shift of the physics world. The hero, the background tiles, the HUD and the
+// menus are not in it.
+void shiftWorld(Game& g, double dx, double dy) {
+  std::vector<ObjId> ids;
+  ids.reserve(g.ground.size() + g.water.size() + 1 + g.hammers.size() + g.splashes.size() + g.platforms.size() +
+              g.items.size() + g.enemies.size() + g.fireballs.size() + g.groundtop.size());
+  for (ObjId id : g.ground) ids.push_back(id);
+  for (ObjId id : g.water) ids.push_back(id);
+  ids.push_back(g.cave1);
+  for (const Hammer& h : g.hammers) ids.push_back(h.sprite);
+  for (const Splash& s : g.splashes) ids.push_back(s.sprite);
+  for (const Platform& p : g.platforms) ids.push_back(p.sprite);
+  for (ObjId id : g.items) ids.push_back(id);
+  for (const Enemy& e : g.enemies) ids.push_back(e.sprite);
+  for (const Fireball& b : g.fireballs) ids.push_back(b.sprite);
+  for (ObjId id : g.groundtop) ids.push_back(id);
+  g.physics.shift(ids, dx, dy);
 }
 
 }  // namespace
@@ -167,7 +178,7 @@ void forEachWorldObject(Game& g, F&& f) {
 void Game::moveEverythingLeft() {
   scrolldx = scene.x(player1.sprite) - kBoxRight;
   const double d = scrolldx;
-  forEachWorldObject(*this, [&](ObjId id) { scene.setX(id, scene.x(id) - d); });
+  shiftWorld(*this, -d, 0);
   for (Enemy& e : enemies) e.lastx -= d;
   for (ObjId b : background) scene.setX(b, scene.x(b) - d / 2);
   scene.setX(player1.sprite, kBoxRight);
@@ -176,7 +187,7 @@ void Game::moveEverythingLeft() {
 void Game::moveEverythingRight() {
   scrolldx = kBoxLeft - scene.x(player1.sprite);
   const double d = scrolldx;
-  forEachWorldObject(*this, [&](ObjId id) { scene.setX(id, scene.x(id) + d); });
+  shiftWorld(*this, d, 0);
   for (Enemy& e : enemies) e.lastx += d;
   for (ObjId b : background) scene.setX(b, scene.x(b) + d / 2);
   scene.setX(player1.sprite, kBoxLeft);
@@ -185,14 +196,14 @@ void Game::moveEverythingRight() {
 void Game::moveEverythingDown() {
   scrolldx = kBoxTop - scene.y(player1.sprite);
   const double d = scrolldx;
-  forEachWorldObject(*this, [&](ObjId id) { scene.setY(id, scene.y(id) + d); });
+  shiftWorld(*this, 0, d);
   scene.setY(player1.sprite, kBoxTop);
 }
 
 void Game::moveEverythingUp() {
   scrolldx = scene.y(player1.sprite) - kBoxBottom;
   const double d = scrolldx;
-  forEachWorldObject(*this, [&](ObjId id) { scene.setY(id, scene.y(id) - d); });
+  shiftWorld(*this, 0, -d);
   scene.setY(player1.sprite, kBoxBottom);
 }
 

@@ -9,6 +9,8 @@ using plat::ObjId;
 
 namespace {
 
+constexpr int kParkedGroup = -1;  // parked enemy slots, which never touch one another
+
 BodyDef enemyBody(BodyKind kind, double slot1W, double slot1H) {
   BodyDef d;
   d.density = 1;
@@ -158,17 +160,23 @@ void applyLevelLayout(World& g, plat::Scene& sc, plat::Physics& ph, const LevelL
     }
   }
 
-  // 15. One body per slot, of its present size.
+  // 15. One body per slot, of its present size. The parked slots all lie at
+  // one place; they do not touch one another, so they cost no contacts and
+  // each falls freely from there.
   const double w1 = sc.width(g.enemies[0].sprite), h1 = sc.height(g.enemies[0].sprite);
   for (size_t k = 0; k < g.enemies.size(); ++k) {
     core::Enemy& e = g.enemies[k];
     BodyKind kind;
+    bool placed = false;
     if (L.enemySlots && k < L.enemySlots->size()) {
       kind = (*L.enemySlots)[k].bodyKind;
+      placed = (*L.enemySlots)[k].placed == 1;
     } else {
       kind = e.fly == core::flyDrop ? bodyStaticSensor : bodyDynamic;
     }
-    ph.addBody(e.sprite, enemyBody(kind, w1, h1));
+    BodyDef def = enemyBody(kind, w1, h1);
+    if (!placed) def.group = kParkedGroup;
+    ph.addBody(e.sprite, def);
   }
 
   // 16. Meat.

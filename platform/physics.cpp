@@ -18,6 +18,7 @@ struct Physics::Impl : b2ContactListener {
   b2World world{b2Vec2(0, 15)};
   std::unordered_map<ObjId, b2Body*> bodies;
   std::vector<ContactEvent> contacts;
+  std::vector<ObjId> shifted;  // scratch of shift()
   bool running = false;
   bool destroying = false;  // ends reported while a body is destroyed are not news
 
@@ -115,6 +116,7 @@ void Physics::addBody(ObjId sprite, const BodyDef& def) {
   fd.density = float(def.density);
   fd.friction = float(def.friction);
   fd.isSensor = def.sensor;
+  fd.filter.groupIndex = int16(def.group);
   body->CreateFixture(&fd);
   impl_->bodies[sprite] = body;
 }
@@ -145,6 +147,20 @@ void Physics::applyTorque(ObjId sprite, double t) {
 double Physics::mass(ObjId sprite) const {
   b2Body* b = impl_->find(sprite);
   return b ? b->GetMass() : 0;
+}
+
+void Physics::shift(const std::vector<ObjId>& sprites, double dx, double dy) {
+  Impl& m = *impl_;
+  m.world.ShiftOrigin(b2Vec2(float(-dx / kPPM), float(-dy / kPPM)));
+  m.shifted.assign(sprites.begin(), sprites.end());
+  std::sort(m.shifted.begin(), m.shifted.end());
+  m.shifted.erase(std::unique(m.shifted.begin(), m.shifted.end()), m.shifted.end());
+  for (ObjId id : m.shifted) {
+    if (const Node* n = m.scene.node(id)) m.scene.placeFromBody(id, n->x + dx, n->y + dy, n->rotation);
+  }
+  for (auto& [id, b] : m.bodies) {
+    if (!std::binary_search(m.shifted.begin(), m.shifted.end(), id)) m.moved(id);
+  }
 }
 
 void Physics::step() {

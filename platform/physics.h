@@ -24,6 +24,9 @@ struct BodyDef {
   double friction = 0.2;
   bool sensor = false;
   bool fixedRotation = false;
+  // Bodies sharing a negative group never touch one another (they still
+  // touch everything else); 0 is no group.
+  int group = 0;
   // Polygon outline in points about the sprite's centre (convex, up to 8
   // vertices). Empty: a box of the sprite's current width and height.
   std::vector<std::pair<double, double>> outline;
@@ -60,6 +63,12 @@ class Physics {
   void applyForce(ObjId sprite, double fx, double fy, double px, double py);
   void applyTorque(ObjId sprite, double t);
   double mass(ObjId sprite) const;  // kg
+
+  // Moves the listed sprites and their bodies by (dx, dy) points in one shift
+  // of the whole world: no body is re-inserted into the broad phase or woken,
+  // and contacts are kept. Bodies of sprites not listed are put back where
+  // their sprites are, as a set position puts them.
+  void shift(const std::vector<ObjId>& sprites, double dx, double dy);
 
   // One step if running: steps Box2D, moves the sprites, queues contacts.
   void step();

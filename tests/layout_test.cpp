@@ -423,6 +423,28 @@ TEST(LevelStart, DeadParkedSlotDiesAtEveryStart) {
   }
 }
 
+// The slots a level does not use all lie at one parking place. They do not
+// touch one another, so none is pushed out of the pile: the walkers fall
+// freely from there and the hoverers hold its height.
+TEST(LevelStart, ParkedSlotsDoNotPushOneAnother) {
+  Harness h;
+  h.enterLevel(1);
+  h.frames(20);
+  const int steps = 21;  // with the first frame of play
+  int walkers = 0, hoverers = 0;
+  for (const auto& e : h->enemies) {
+    if (h->scene.y(e.sprite) < 1000) continue;  // in play
+    const bool hovers = e.fly == static_cast<double>(core::flyHover);
+    (hovers ? hoverers : walkers)++;
+    SCOPED_TRACE(hovers ? "hoverer" : "walker");
+    const double fall = hovers ? 0 : 15.0 * steps * (steps + 1) / 2 / 30;
+    EXPECT_NEAR(h->scene.y(e.sprite), 2130 + fall, 1e-2);
+    EXPECT_EQ(h->physics.velocity(e.sprite).first, 0);
+  }
+  EXPECT_GE(walkers, 3);
+  EXPECT_GE(hoverers, 3);
+}
+
 TEST(LevelStart, PauseImageComesBack) {
   Harness h;
   h.enterLevel(1);

@@ -169,6 +169,67 @@ TEST(PlatformPhysics, RemovingASpriteOrItsGroupRemovesTheBody) {
   EXPECT_TRUE(w.scene.exists(ground));
 }
 
+// The scroll: one shift of the listed sprites with their bodies.
+TEST(PlatformPhysics, ShiftMovesTheListedBodiesTogetherAndPutsTheOthersBack) {
+  World w;
+  ObjId g = w.ground(240, 300, 480, 20);
+  ObjId resting = w.box(100, 280, 20, 20);
+  ObjId falling = w.box(600, 100, 20, 20);  // beside the ground
+  ObjId bare = w.scene.newImage("b.png", 10, 10);  // a sprite without a body
+  ObjId hero = w.box(200, 280, 20, 20);
+  w.physics.setVelocity(falling, 45, 0);
+  for (int i = 0; i < 60; ++i) w.physics.step();  // the resting boxes settle
+  w.physics.takeContacts();
+  const double restY = w.scene.y(resting), fallX = w.scene.x(falling), fallY = w.scene.y(falling);
+  const double heroX = w.scene.x(hero), heroY = w.scene.y(hero);
+  const auto fallV = w.physics.velocity(falling);
+
+  w.physics.shift({g, resting, falling, bare}, -1000.5, 30);
+  EXPECT_EQ(w.scene.x(g), 240 - 1000.5);
+  EXPECT_EQ(w.scene.y(g), 330);
+  EXPECT_EQ(w.scene.x(bare), -1000.5);
+  EXPECT_EQ(w.scene.y(resting), restY + 30);
+  EXPECT_EQ(w.physics.velocity(falling), fallV);
+  EXPECT_EQ(w.scene.x(hero), heroX);  // not listed: the sprite stays
+
+  w.physics.step();
+  EXPECT_NEAR(w.scene.x(resting), 100 - 1000.5, 1e-3);  // the bodies went along
+  EXPECT_NEAR(w.scene.y(resting), restY + 30, 1e-3);    // and it still rests on the ground
+  EXPECT_NEAR(w.scene.x(falling), fallX - 1000.5 + 1.5, 1e-2);
+  EXPECT_GT(w.scene.y(falling), fallY + 30);
+  EXPECT_NEAR(w.scene.x(hero), heroX, 1e-3);  // and so does its body
+  EXPECT_NEAR(w.scene.y(hero), heroY, 1);
+  for (const ContactEvent& c : w.physics.takeContacts())
+    EXPECT_NE(c.phase, "began") << "a contact that was there before the shift began anew";
+}
+
+// Parked bodies lie on one another: in a negative group they do not touch,
+// and each falls freely, but they still meet everything else.
+TEST(PlatformPhysics, BodiesOfOneNegativeGroupDoNotTouchOneAnother) {
+  World w;
+  w.ground(240, 300, 480, 20);
+  BodyDef parked;
+  parked.group = -1;
+  parked.fixedRotation = true;
+  std::vector<ObjId> pile;
+  for (int i = 0; i < 5; ++i) pile.push_back(w.box(100, 100, 30 + 4 * i, 30, parked));
+  World free;
+  ObjId alone = free.box(100, 100, 30, 30);
+  for (int i = 0; i < 8; ++i) {
+    w.physics.step();
+    free.physics.step();
+    EXPECT_TRUE(w.physics.takeContacts().empty()) << "contacts in step " << i + 1;
+  }
+  for (ObjId b : pile) {
+    EXPECT_NEAR(w.scene.x(b), 100, 1e-4);
+    EXPECT_EQ(w.scene.y(b), free.scene.y(alone));
+  }
+  ObjId plain = w.box(100, 40, 30, 30);  // above the falling pile
+  for (int i = 0; i < 60; ++i) w.physics.step();
+  for (ObjId b : pile) EXPECT_NEAR(w.scene.y(b), 275, 0.5) << "the group still stands on the ground";
+  EXPECT_NEAR(w.scene.y(plain), 245, 2) << "an ungrouped body stands on the pile";
+}
+
 TEST(PlatformPhysics, PausedWorldDoesNotMove) {
   World w;
   ObjId b = w.box(100, 100, 10, 10);

@@ -252,6 +252,11 @@ TEST(Scroll, EveryWorldObjectMovesByTheOvershoot) {
       {"at 200", 0, 200, 200, 0, 0},
       {"past 240", 0, 240.5, 200, -0.5, 0},
       {"left of 200", 0, 199, 200, 1, 0},
+      // Where a body placed on an edge reads back from single precision.
+      {"x 200 read back", 0, 199.99999523, 200, 0, 0},
+      {"one float step past 240", 0, 240.0000286, 200, 0, 0},
+      {"y 190 read back", 1, 220, 190.00000477, 0, 0},
+      {"y 140 read back", 1, 220, 139.99999523, 0, 0},
       {"high, no vertical scrolling", 0, 220, 20, 0, 0},
       {"low, no vertical scrolling", 0, 220, 400, 0, 0},
       {"at 140", 1, 220, 140, 0, 0},
@@ -381,9 +386,10 @@ TEST(Scroll, VerticalScrollingHoldsTheHeroInHisBandAndAFallNeverEndsTheAttempt) 
   holdRight(h);
   h.frames(300);
   ASSERT_EQ(seen.size(), 300u);
+  // Held to the band within the scroll's slack for single-precision read-back.
   for (size_t i = 0; i < seen.size(); ++i) {
-    ASSERT_GE(seen[i], 140 - kEps) << "frame " << i + 1;
-    ASSERT_LE(seen[i], 190 + kEps) << "frame " << i + 1;
+    ASSERT_GE(seen[i], 140 - 1e-3) << "frame " << i + 1;
+    ASSERT_LE(seen[i], 190 + 1e-3) << "frame " << i + 1;
   }
   EXPECT_LT(py(h), 500);
   EXPECT_GT(pvy(h), 1000) << "he is still falling";
