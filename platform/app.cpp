@@ -297,7 +297,15 @@ struct App::Impl {
     }
     if (!eventsUp) return;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) sdlEvent(e);
+    if (!app.cfg_.headless) {
+      while (SDL_PollEvent(&e)) sdlEvent(e);
+      return;
+    }
+    // Headless there is no window and no device of its own, so the pump's
+    // polling of the system's devices is left out: only what was pushed onto
+    // the queue arrives, and the pads that were opened are read.
+    if (!pads.empty()) SDL_JoystickUpdate();
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) sdlEvent(e);
   }
 
   void render() {
