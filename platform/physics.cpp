@@ -181,4 +181,6 @@ std::vector<ContactEvent> Physics::takeContacts() {
 
 int Physics::bodyCount() const { return int(impl_->bodies.size()); }
 
+double Physics::lastStepSeconds() const { return impl_->world.GetProfile().step / 1000.0; }
+
 }  // namespace plat

@@ -75,6 +75,9 @@ class Physics {
   std::vector<ContactEvent> takeContacts();
 
   int bodyCount() const;
+  // Box2D's own timing of its last step, in seconds (0 before the first):
+  // the floor a frame's cost is measured against.
+  double lastStepSeconds() const;
 
  private:
   struct Impl;
