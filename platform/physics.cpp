@@ -18,7 +18,7 @@ struct Physics::Impl : b2ContactListener {
   b2World world{b2Vec2(0, 15)};
   std::unordered_map<ObjId, b2Body*> bodies;
   std::vector<ContactEvent> contacts;
-  std::vector<ObjId> shifted;  // scratch of shift()
+  std::vector<ObjId> shiftList, shifted;  // shift()'s last list, and it sorted without repeats
   bool running = false;
   bool destroying = false;  // ends reported while a body is destroyed are not news
 
@@ -152,12 +152,15 @@ double Physics::mass(ObjId sprite) const {
 void Physics::shift(const std::vector<ObjId>& sprites, double dx, double dy) {
   Impl& m = *impl_;
   m.world.ShiftOrigin(b2Vec2(float(-dx / kPPM), float(-dy / kPPM)));
-  m.shifted.assign(sprites.begin(), sprites.end());
-  std::sort(m.shifted.begin(), m.shifted.end());
-  m.shifted.erase(std::unique(m.shifted.begin(), m.shifted.end()), m.shifted.end());
-  for (ObjId id : m.shifted) {
-    if (const Node* n = m.scene.node(id)) m.scene.placeFromBody(id, n->x + dx, n->y + dy, n->rotation);
+  // The list is the same from one scroll to the next until a level start
+  // renews some of its sprites, so its sorted form is kept.
+  if (sprites != m.shiftList) {
+    m.shiftList = sprites;
+    m.shifted = sprites;
+    std::sort(m.shifted.begin(), m.shifted.end());
+    m.shifted.erase(std::unique(m.shifted.begin(), m.shifted.end()), m.shifted.end());
   }
+  for (ObjId id : m.shifted) m.scene.shiftFromBody(id, dx, dy);
   for (auto& [id, b] : m.bodies) {
     if (!std::binary_search(m.shifted.begin(), m.shifted.end(), id)) m.moved(id);
   }

@@ -158,6 +158,13 @@ void Scene::placeFromBody(ObjId id, double px, double py, double rotationDeg) {
   n->rotation = rotationDeg;
 }
 
+void Scene::shiftFromBody(ObjId id, double dx, double dy) {
+  Node* n = get(id);
+  if (!n) return;
+  n->x += dx;
+  n->y += dy;
+}
+
 void Scene::setSize(ObjId id, double w, double h) {
   if (Node* n = get(id)) {
     n->width = w;
