@@ -163,8 +163,10 @@ void Game::gameLoop() {
       updateExplode1s();
       checkEndoflevel1();
     }
-    // Fall.
-    if (scene.y(player1.sprite) > 500) {
+    // Fall: out of the screen, or, where the world follows him down, out of
+    // the level below its lowest block.
+    const double y = scene.y(player1.sprite);
+    if (y > 500 || (moveEverythingUpDown1 == 1 && y > fallLine)) {
       if (player1.health > 0) {
         play(playerdieSound);
         player1.health = -10;

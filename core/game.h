@@ -195,6 +195,7 @@ inline constexpr Field<Game> kGameFields[] = {
     {"enemy1animator", &Game::enemy1animator},
     {"moveEverythingUpDown1", &Game::moveEverythingUpDown1},
     {"scrolldx", &Game::scrolldx},
+    {"fallLine", &Game::fallLine},
     {"velx", &Game::velx},
     {"vely", &Game::vely},
     {"adloadedshown", &Game::adloadedshown},

@@ -197,6 +197,7 @@ void Game::moveEverythingDown() {
   scrolldx = kBoxTop - scene.y(player1.sprite);
   const double d = scrolldx;
   shiftWorld(*this, 0, d);
+  fallLine += d;
   scene.setY(player1.sprite, kBoxTop);
 }
 
@@ -204,6 +205,7 @@ void Game::moveEverythingUp() {
   scrolldx = scene.y(player1.sprite) - kBoxBottom;
   const double d = scrolldx;
   shiftWorld(*this, 0, -d);
+  fallLine -= d;
   scene.setY(player1.sprite, kBoxBottom);
 }
 

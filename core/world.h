@@ -122,6 +122,10 @@ struct World {
   int levelloaded = 0;
   int musictrack = 1;
   int moveEverythingUpDown1 = 0;
+  // The screen y a screen height below the lowest ground or water block, set
+  // by the layout and moved with the world by the vertical scroll: in a level
+  // that scrolls vertically a hero below it has left the level.
+  double fallLine = 0;
 
   // ---- world objects ----
   std::array<ObjId, 3> background{};   // background1..3

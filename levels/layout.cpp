@@ -1,6 +1,10 @@
 // The one procedure that lays out every level from its record.
 #include "levels/layout.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace levels {
 
 using core::World;
@@ -10,6 +14,19 @@ using plat::ObjId;
 namespace {
 
 constexpr int kParkedGroup = -1;  // parked enemy slots, which never touch one another
+
+// A screen height below the lowest edge of the level's ground and water
+// blocks, as they stand at the start; empty blocks are no part of the level.
+double fallLineOf(const LevelLayout& L) {
+  double bottom = -std::numeric_limits<double>::infinity();
+  auto lowest = [&](double y, double w, double h) {
+    if (w > 0 && h > 0) bottom = std::max(bottom, y + h / 2);
+  };
+  for (const GroundBlock& b : L.groundBlocks) lowest(b.y, b.width, b.height);
+  for (const WaterBlock& b : L.waterBlocks) lowest(b.y, b.width, b.height);
+  if (std::isinf(bottom)) return std::numeric_limits<double>::infinity();
+  return bottom + plat::Scene::kContentHeight;
+}
 
 BodyDef enemyBody(BodyKind kind, double slot1W, double slot1H) {
   BodyDef d;
@@ -226,6 +243,7 @@ void applyLevelLayout(World& g, plat::Scene& sc, plat::Physics& ph, const LevelL
   // 21. Loaded.
   g.levelloaded = 1;
   g.moveEverythingUpDown1 = L.moveEverythingUpDown1;
+  g.fallLine = fallLineOf(L);
 }
 
 }  // namespace levels

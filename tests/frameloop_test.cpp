@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/layout.h"
 #include "tests/harness.h"
 
 namespace {
@@ -176,6 +177,50 @@ TEST(Death, FallFirstSeenAt505IsLaidOutAgainOnFrame52) {
   EXPECT_EQ(core::occurrences(h.soundsLastFrame(), "playerdieSound"), 1);
   EXPECT_EQ(framesUntilRelaid(h) + 1, 52);
   EXPECT_EQ(core::occurrences(h.allSounds(), "playerdieSound"), 1);
+}
+
+// Where the world follows a falling hero down, the screen's edge never ends
+// his fall; leaving the level a screen height below its lowest block does,
+// as a fall out of the screen ends it elsewhere.
+TEST(Death, FallingOutOfAVerticallyScrollingLevelEndsTheAttempt) {
+  struct Case {
+    int level;
+    double x, y;  // where he is put, standing, in the level's coordinates
+    const char* key;
+    double bottom;  // the lowest edge of the level's blocks
+    const char* where;
+  };
+  const Case cases[] = {
+      {22, -100, -193.5, "a", 400, "level 22, off the left end past the columns"},
+      {11, 2200, -219.5, "d", 550, "level 11, into the first gap"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    Harness h({.store = {{"a", 31.0}, {"z", 1.0}}, .adverts = false});
+    h.enterLevel(c.level);
+    const levels::LevelLayout& L = *levels::levelRecord(c.level);
+    const auto dx = [&] { return h->scene.x(h->ground[0]) - L.groundBlocks[0].x; };
+    const auto dy = [&] { return h->scene.y(h->ground[0]) - L.groundBlocks[0].y; };
+    for (core::Enemy& e : h->enemies) h->scene.setPosition(e.sprite, -2599, 9000);  // out of his way
+    h->scene.setPosition(h->player1.sprite, c.x + dx(), c.y + dy());
+    h->physics.setVelocity(h->player1.sprite, 0, 0);
+    const int counted = h->addiedtimes;
+    h.key(c.key, "down");
+    int falling = 0;
+    while (h->player1.health >= 1 && falling < 600) {
+      h.frames(1);
+      ++falling;
+    }
+    ASSERT_LT(h->player1.health, 1) << "still falling after " << falling << " frames";
+    EXPECT_GT(h->scene.y(h->player1.sprite) - dy(), c.bottom + 320);
+    EXPECT_LT(h->scene.y(h->player1.sprite), 500) << "on the screen, where the world follows him";
+    EXPECT_EQ(core::occurrences(h.soundsLastFrame(), "playerdieSound"), 1);
+    EXPECT_EQ(h->addiedtimes, counted + 1) << "counted as a fall";
+    EXPECT_EQ(h.dump()["music"], nullptr);
+    EXPECT_GT(framesUntilRelaid(h), 0);
+    EXPECT_EQ(h->currentlevel, c.level);
+    EXPECT_EQ(h->gamestate, core::statePlaying);
+  }
 }
 
 TEST(Death, GoesOnSinkingAfterAPauseFromWhereHeWas) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/game.h"
@@ -373,29 +374,49 @@ TEST(Scroll, FirstFrameOfLevelOneBringsTheHeroToTwoHundred) {
   near(h->scene.x(h->background[2]), start.tiles[0] + d / 2 - 590, "background3");
 }
 
-TEST(Scroll, VerticalScrollingHoldsTheHeroInHisBandAndAFallNeverEndsTheAttempt) {
-  Harness h;
+// The world follows him down, so the screen's edge never ends a fall; a
+// screen height below the level's lowest block does, as a fall out of the
+// screen ends it elsewhere.
+TEST(Scroll, VerticalScrollingHoldsTheHeroInHisBandUntilHeFallsOutOfTheLevel) {
+  Harness h({.adverts = false});  // an interstitial at the death would pause the game
   LevelLayout L = flatLevel();
-  L.groundBlocks[0] = {200, 60, 220, 300};  // a ledge he runs off
+  L.groundBlocks[0] = {200, 60, 220, 300};  // a ledge he runs off; its bottom edge is at 330
+  L.waterBlocks = {{100, 40, 600, 500}};    // water lower still: its bottom edge, 520, counts
   L.moveEverythingUpDown1 = 1;
   enter(h, L);
-  std::vector<double> seen;
+  auto levelY = [&] { return py(h) - (h->scene.y(h->ground[0]) - 300); };
+  std::vector<double> seen;  // after each live frame's scroll
   h.app().addFrameHandler([&] {
-    if (h->levelloaded == 1) seen.push_back(py(h));
+    if (h->player1.health >= 1) seen.push_back(py(h));
   });
   holdRight(h);
-  h.frames(300);
-  ASSERT_EQ(seen.size(), 300u);
+  // Where he stood as each frame began, for the last two frames.
+  double before = 0, beforeLast = 0;
+  for (int f = 0; f < 300 && h->player1.health >= 1; ++f) {
+    beforeLast = std::exchange(before, levelY());
+    h.frames(1);
+  }
+  ASSERT_LT(h->player1.health, 1) << "the fall ends";
+  ASSERT_GT(seen.size(), 30u);
   // Held to the band within the scroll's slack for single-precision read-back.
   for (size_t i = 0; i < seen.size(); ++i) {
     ASSERT_GE(seen[i], 140 - 1e-3) << "frame " << i + 1;
     ASSERT_LE(seen[i], 190 + 1e-3) << "frame " << i + 1;
   }
-  EXPECT_LT(py(h), 500);
-  EXPECT_GT(pvy(h), 1000) << "he is still falling";
-  EXPECT_LT(h->scene.y(h->ground[0]), -10000) << "the world has risen past him";
-  EXPECT_EQ(h->levelloaded, 1);
-  EXPECT_GE(h->player1.health, 1);
+  EXPECT_LE(beforeLast, 520 + 320 + 1e-3);
+  EXPECT_GT(before, 520 + 320);
+  EXPECT_EQ(core::occurrences(h.soundsLastFrame(), "playerdieSound"), 1);
+  EXPECT_FALSE(h->physics.running());
+  EXPECT_EQ(h->scene.rotation(h->player1.sprite), -80);
+
+  // He sinks away, and the level is laid out again.
+  int sinking = 0;
+  while (h->levelloaded == 1 && sinking < 200) {
+    h.frames(1);
+    ++sinking;
+  }
+  EXPECT_EQ(h->levelloaded, 0);
+  EXPECT_EQ(core::occurrences(h.allSounds(), "playerdieSound"), 1);
 }
 
 // -------------------------------------------------------------------- water
