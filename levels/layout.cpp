@@ -56,13 +56,13 @@ BodyDef enemyBody(BodyKind kind, double slot1W, double slot1H) {
 
 }  // namespace
 
-std::vector<EnemySlot> withUnplaced(std::vector<EnemySlot> placed, std::initializer_list<Unplaced> runs) {
+std::vector<EnemySlot> withUnplaced(std::vector<EnemySlot> slots, std::initializer_list<Unplaced> runs) {
   for (const Unplaced& r : runs) {
     for (int k = 0; k < r.count; ++k) {
-      placed.push_back({.placed = 0, .health = r.health, .way = r.way, .fly = r.fly, .look = r.look, .bodyKind = r.bodyKind});
+      slots.push_back({.placed = 0, .health = r.health, .way = r.way, .fly = r.fly, .look = r.look, .bodyKind = r.bodyKind});
     }
   }
-  return placed;
+  return slots;
 }
 
 void applyLevelLayout(World& g, plat::Scene& sc, plat::Physics& ph, const LevelLayout& L) {

@@ -48,6 +48,21 @@ struct EnemySlot {
   BodyKind bodyKind = bodyDynamic;
 };
 
+// A placed slot, written as one row of a level's enemy table.
+constexpr EnemySlot placed(int look, int fly, double width, double height, double x, double y, double health = 1,
+                           double way = -1, BodyKind bodyKind = bodyDynamic) {
+  return {.placed = 1,
+          .width = width,
+          .height = height,
+          .x = x,
+          .y = y,
+          .health = health,
+          .way = way,
+          .fly = fly,
+          .look = look,
+          .bodyKind = bodyKind};
+}
+
 // A run of alike unplaced slots: they stay parked, but their values still
 // take effect at run time.
 struct Unplaced {
@@ -60,7 +75,7 @@ struct Unplaced {
 };
 
 // The placed slots, then the runs of unplaced slots after them.
-std::vector<EnemySlot> withUnplaced(std::vector<EnemySlot> placed, std::initializer_list<Unplaced> runs);
+std::vector<EnemySlot> withUnplaced(std::vector<EnemySlot> slots, std::initializer_list<Unplaced> runs);
 
 struct LevelLayout {
   int musictrack = 0;

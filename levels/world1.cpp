@@ -26,11 +26,12 @@ const LevelLayout kLevel1{
     .moveEverythingUpDown1 = 0,
     .backgroundImage = "images/mountains1.png",
     .groundBlocks = {
-        {.width = 1547, .height = 167, .x = 774, .y = 317.5},
-        {.width = 43, .height = 246, .x = -21, .y = 198},
-        {.width = 857, .height = 119, .x = 2023, .y = 293.5},
-        {.width = 155, .height = 86, .x = 1811, .y = 191},
-        {.width = 1403, .height = 144, .x = 3235, .y = 302},
+        // width, height, x, y[, fill, tiled, hidden strip]
+        {1547, 167, 774, 317.5},
+        {43, 246, -21, 198},
+        {857, 119, 2023, 293.5},
+        {155, 86, 1811, 191},
+        {1403, 144, 3235, 302},
     },
     .groundtopFill = "images/ground3000.png",
     .waterBlocks = {},
@@ -44,12 +45,13 @@ const LevelLayout kLevel1{
         Point{3367, 157},
     },
     .enemySlots = withUnplaced({
-        {.placed = 1, .width = 46, .height = 30, .x = 955, .y = 219, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
-        {.placed = 1, .width = 44, .height = 28, .x = 1470, .y = 219, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
-        {.placed = 1, .width = 45, .height = 28, .x = 1838.5, .y = 135, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
-        {.placed = 1, .width = 54, .height = 40, .x = 2491, .y = 110, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 1, .width = 44, .height = 30, .x = 3024, .y = 218, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
-        {.placed = 1, .width = 114, .height = 118, .x = 3499, .y = 209, .health = 1, .way = -1, .fly = flyWalk, .look = lookBronto},
+        // look, fly, width, height, x, y[, health, way[, body]]
+        placed(lookTriceratops, flyWalk, 46, 30, 955, 219),
+        placed(lookTriceratops, flyWalk, 44, 28, 1470, 219),
+        placed(lookTriceratops, flyWalk, 45, 28, 1838.5, 135),
+        placed(lookPterodactyl, flyHover, 54, 40, 2491, 110),
+        placed(lookTriceratops, flyWalk, 44, 30, 3024, 218),
+        placed(lookBronto, flyWalk, 114, 118, 3499, 209),
     }, {
         {.count = 4, .fly = flyWalk, .look = lookRaptor},
         {.count = 10, .fly = flyHover, .look = lookPterodactyl},
@@ -69,11 +71,12 @@ const LevelLayout kLevel2{
     .moveEverythingUpDown1 = 0,
     .backgroundImage = "images/rockies1.png",
     .groundBlocks = {
-        {.width = 675, .height = 166, .x = 336, .y = 317},       // first stretch, x -1.5 to 673.5
-        {.width = 61, .height = 223, .x = 29, .y = 124.5},       // wall beside the start, top 13
-        {.width = 400, .height = 214, .x = 933.5, .y = 293},     // raised block, top 186, after a gap of 60
-        {.width = 500, .height = 166, .x = 1488.5, .y = 317},    // block at ground height, after a gap of 105
-        {.width = 944, .height = 166, .x = 2311.5, .y = 317},    // last stretch to x 2783.5, after a gap of 101
+        // width, height, x, y[, fill, tiled, hidden strip]
+        {675, 166, 336, 317},  // first stretch, x -1.5 to 673.5
+        {61, 223, 29, 124.5},  // wall beside the start, top 13
+        {400, 214, 933.5, 293},  // raised block, top 186, after a gap of 60
+        {500, 166, 1488.5, 317},  // block at ground height, after a gap of 105
+        {944, 166, 2311.5, 317},  // last stretch to x 2783.5, after a gap of 101
     },
     .groundtopFill = "images/ground3000.png",
     .waterBlocks = {},
@@ -84,20 +87,21 @@ const LevelLayout kLevel2{
         Point{1073.5, 110},  // at the far end of the raised block
     },
     .enemySlots = withUnplaced({
-        {.placed = 1, .width = 54, .height = 40, .x = 2599, .y = 214, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 54, .height = 40, .x = 2380, .y = 214, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 54, .height = 40, .x = 2160, .y = 214, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 54, .height = 40, .x = 1960, .y = 214, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 54, .height = 40, .x = 1640, .y = 214, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 54, .height = 40, .x = 1400, .y = 214, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 54, .height = 40, .x = 1060, .y = 166, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 54, .height = 40, .x = 880, .y = 166, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 54, .height = 40, .x = 600, .y = 214, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 54, .height = 40, .x = 426, .y = 214, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 54, .height = 40, .x = 680, .y = 132, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 1, .width = 54, .height = 40, .x = 1010, .y = 74, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 1, .width = 54, .height = 40, .x = 1350, .y = 110, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 1, .width = 54, .height = 40, .x = 1716, .y = 90, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
+        // look, fly, width, height, x, y[, health, way[, body]]
+        placed(lookRaptor, flyWalk, 54, 40, 2599, 214),
+        placed(lookRaptor, flyWalk, 54, 40, 2380, 214),
+        placed(lookRaptor, flyWalk, 54, 40, 2160, 214),
+        placed(lookRaptor, flyWalk, 54, 40, 1960, 214),
+        placed(lookRaptor, flyWalk, 54, 40, 1640, 214),
+        placed(lookRaptor, flyWalk, 54, 40, 1400, 214),
+        placed(lookRaptor, flyWalk, 54, 40, 1060, 166),
+        placed(lookRaptor, flyWalk, 54, 40, 880, 166),
+        placed(lookRaptor, flyWalk, 54, 40, 600, 214),
+        placed(lookRaptor, flyWalk, 54, 40, 426, 214),
+        placed(lookPterodactyl, flyHover, 54, 40, 680, 132),
+        placed(lookPterodactyl, flyHover, 54, 40, 1010, 74),
+        placed(lookPterodactyl, flyHover, 54, 40, 1350, 110),
+        placed(lookPterodactyl, flyHover, 54, 40, 1716, 90),
     }, {
         {.count = 6, .fly = flyHover, .look = lookPterodactyl},
     }),
@@ -116,21 +120,22 @@ const LevelLayout kLevel3{
     .moveEverythingUpDown1 = 0,
     .backgroundImage = "images/mountain3.png",
     .groundBlocks = {
-        {.width = 871.5, .height = 166, .x = 435.75, .y = 317},    // first stretch, top 234, to x 871.5
-        {.width = 60, .height = 370.5, .x = -30, .y = 214.75},     // wall, top 29.5
-        {.width = 140, .height = 163.5, .x = 1039.5, .y = 318.25}, // stair 1, top 236.5, after a gap of 98
-        {.width = 150, .height = 192.5, .x = 1184.5, .y = 303.75}, // stair 2, top 207.5
-        {.width = 180, .height = 230, .x = 1349.5, .y = 285},      // stair 3, top 170
-        {.width = 160, .height = 274.5, .x = 1519.5, .y = 262.75}, // stair 4, top 125.5
-        {.width = 300.5, .height = 122.5, .x = 1749.75, .y = 338.75}, // low floor, top 277.5
-        {.width = 150, .height = 255.5, .x = 1755, .y = 87.25},    // column, -40.5 down to 215
-        {.width = 100, .height = 206, .x = 1950, .y = 297},        // ledge, top 194
-        {.width = 90, .height = 294.5, .x = 2045, .y = 252.75},    // ledge, top 105.5
-        {.width = 60, .height = 328, .x = 2120, .y = 236},         // pillar, top 72
-        {.width = 722, .height = 166, .x = 2511, .y = 317},        // long stretch, top 234, to x 2872
-        {.width = 300, .height = 186, .x = 3168.5, .y = 307},      // single block, top 214, after a gap of 146.5
-        {.width = 815.5, .height = 163, .x = 3818.75, .y = 318.5}, // last stretch, top 237, after a gap of 92.5
-        {.width = 110, .height = 83.5, .x = 3935, .y = 195.25},    // block before the cave, top 153.5
+        // width, height, x, y[, fill, tiled, hidden strip]
+        {871.5, 166, 435.75, 317},  // first stretch, top 234, to x 871.5
+        {60, 370.5, -30, 214.75},  // wall, top 29.5
+        {140, 163.5, 1039.5, 318.25},  // stair 1, top 236.5, after a gap of 98
+        {150, 192.5, 1184.5, 303.75},  // stair 2, top 207.5
+        {180, 230, 1349.5, 285},  // stair 3, top 170
+        {160, 274.5, 1519.5, 262.75},  // stair 4, top 125.5
+        {300.5, 122.5, 1749.75, 338.75},  // low floor, top 277.5
+        {150, 255.5, 1755, 87.25},  // column, -40.5 down to 215
+        {100, 206, 1950, 297},  // ledge, top 194
+        {90, 294.5, 2045, 252.75},  // ledge, top 105.5
+        {60, 328, 2120, 236},  // pillar, top 72
+        {722, 166, 2511, 317},  // long stretch, top 234, to x 2872
+        {300, 186, 3168.5, 307},  // single block, top 214, after a gap of 146.5
+        {815.5, 163, 3818.75, 318.5},  // last stretch, top 237, after a gap of 92.5
+        {110, 83.5, 3935, 195.25},  // block before the cave, top 153.5
     },
     .groundtopFill = "images/ground3000.png",
     .waterBlocks = {},
@@ -146,17 +151,18 @@ const LevelLayout kLevel3{
         Point{3935, 90},     // over the block before the cave
     },
     .enemySlots = withUnplaced({
-        {.placed = 1, .width = 61, .height = 33, .x = 438, .y = 217.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
-        {.placed = 1, .width = 61, .height = 33.5, .x = 700, .y = 217.25, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
-        {.placed = 1, .width = 61, .height = 33, .x = 1399, .y = 153.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
-        {.placed = 1, .width = 50, .height = 36, .x = 1540, .y = 107.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 36, .x = 1760, .y = 259.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 36, .x = 2400, .y = 216, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 36, .x = 2750, .y = 216, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 36, .x = 3200, .y = 196, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 36, .x = 4060, .y = 219, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 26.5, .height = 22.5, .x = 2951.25, .y = 63.25, .health = 1, .way = -1, .fly = flyHover, .look = lookWasp},
-        {.placed = 1, .width = 50, .height = 36, .x = 920.5, .y = 80.5, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
+        // look, fly, width, height, x, y[, health, way[, body]]
+        placed(lookTriceratops, flyWalk, 61, 33, 438, 217.5),
+        placed(lookTriceratops, flyWalk, 61, 33.5, 700, 217.25),
+        placed(lookTriceratops, flyWalk, 61, 33, 1399, 153.5),
+        placed(lookRaptor, flyWalk, 50, 36, 1540, 107.5),
+        placed(lookRaptor, flyWalk, 50, 36, 1760, 259.5),
+        placed(lookRaptor, flyWalk, 50, 36, 2400, 216),
+        placed(lookRaptor, flyWalk, 50, 36, 2750, 216),
+        placed(lookRaptor, flyWalk, 50, 36, 3200, 196),
+        placed(lookRaptor, flyWalk, 50, 36, 4060, 219),
+        placed(lookWasp, flyHover, 26.5, 22.5, 2951.25, 63.25),
+        placed(lookPterodactyl, flyHover, 50, 36, 920.5, 80.5),
     }, {
         {.count = 9, .fly = flyHover, .look = lookPterodactyl},
     }),
@@ -176,25 +182,26 @@ const LevelLayout kLevel4{
     .moveEverythingUpDown1 = 0,
     .backgroundImage = "images/cavebackground1.png",
     .groundBlocks = {
-        {.width = 1198.5, .height = 166, .x = 580.75, .y = 317},   // first stretch, top 234, to x 1180
-        {.width = 60, .height = 426.5, .x = -48.5, .y = 186.75},   // wall, top -26.5
-        {.width = 120, .height = 80.5, .x = 620, .y = 193.75},     // block on the first stretch, top 153.5
-        {.width = 120, .height = 151.5, .x = 740, .y = 158.25},    // tall step, top 82.5
-        {.width = 140, .height = 206.5, .x = 870, .y = 130.75},    // tall step, top 27.5
-        {.width = 710, .height = 142, .x = 1645, .y = 329},        // low floor, top 258, after a gap of 110
-        {.width = 409.5, .height = 142.5, .x = 2295.25, .y = 328.75}, // low floor, top 257.5, after a gap of 90.5
-        {.width = 105, .height = 200.5, .x = 2552.5, .y = 299.75}, // stair, top 199.5
-        {.width = 105, .height = 250, .x = 2657.5, .y = 275},      // stair, top 150
-        {.width = 105, .height = 303, .x = 2762.5, .y = 248.5},    // stair, top 97
-        {.width = 108.5, .height = 355, .x = 2869.25, .y = 222.5}, // top stair, top 45, right edge 2923.5
-        {.width = 649, .height = 180, .x = 3375.5, .y = 310},      // stretch, top 220, after a gap of 127.5
-        {.width = 240, .height = 204, .x = 3890.5, .y = 298},      // single block, top 196, after a gap of 70.5
-        {.width = 889.5, .height = 170, .x = 4555.25, .y = 315},   // stretch, top 230, after a gap of 100
-        {.width = 216, .height = 217, .x = 5192, .y = 291.5},      // single block, top 183, after a gap of 84
-        {.width = 882, .height = 162, .x = 5859, .y = 319},        // stretch, top 238, after a gap of 118
-        {.width = 243.5, .height = 195, .x = 6518.25, .y = 302.5}, // single block, top 205, after a gap of 96.5
-        {.width = 815, .height = 217, .x = 7152.5, .y = 291.5},    // stretch, top 183, after a gap of 105
-        {.width = 399.5, .height = 154.5, .x = 7759.75, .y = 322.75}, // last stretch, top 245.5, a step down
+        // width, height, x, y[, fill, tiled, hidden strip]
+        {1198.5, 166, 580.75, 317},  // first stretch, top 234, to x 1180
+        {60, 426.5, -48.5, 186.75},  // wall, top -26.5
+        {120, 80.5, 620, 193.75},  // block on the first stretch, top 153.5
+        {120, 151.5, 740, 158.25},  // tall step, top 82.5
+        {140, 206.5, 870, 130.75},  // tall step, top 27.5
+        {710, 142, 1645, 329},  // low floor, top 258, after a gap of 110
+        {409.5, 142.5, 2295.25, 328.75},  // low floor, top 257.5, after a gap of 90.5
+        {105, 200.5, 2552.5, 299.75},  // stair, top 199.5
+        {105, 250, 2657.5, 275},  // stair, top 150
+        {105, 303, 2762.5, 248.5},  // stair, top 97
+        {108.5, 355, 2869.25, 222.5},  // top stair, top 45, right edge 2923.5
+        {649, 180, 3375.5, 310},  // stretch, top 220, after a gap of 127.5
+        {240, 204, 3890.5, 298},  // single block, top 196, after a gap of 70.5
+        {889.5, 170, 4555.25, 315},  // stretch, top 230, after a gap of 100
+        {216, 217, 5192, 291.5},  // single block, top 183, after a gap of 84
+        {882, 162, 5859, 319},  // stretch, top 238, after a gap of 118
+        {243.5, 195, 6518.25, 302.5},  // single block, top 205, after a gap of 96.5
+        {815, 217, 7152.5, 291.5},  // stretch, top 183, after a gap of 105
+        {399.5, 154.5, 7759.75, 322.75},  // last stretch, top 245.5, a step down
     },
     .groundtopFill = "images/ground4000.png",
     .waterBlocks = {},
@@ -215,24 +222,25 @@ const LevelLayout kLevel4{
         Point{7150, 100},
     },
     .enemySlots = withUnplaced({
-        {.placed = 1, .width = 46.5, .height = 39.5, .x = 440.5, .y = 214.25, .health = 1, .way = -1, .fly = flyWalk, .look = lookBronto},
-        {.placed = 1, .width = 55, .height = 39.5, .x = 740, .y = 62.75, .health = 1, .way = -1, .fly = flyWalk, .look = lookBronto},
-        {.placed = 1, .width = 54, .height = 40, .x = 1138.5, .y = 214, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 54, .height = 40, .x = 1500, .y = 238, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 54.5, .height = 38, .x = 1800, .y = 239, .health = 1, .way = -1, .fly = flyWalk, .look = lookBronto},
-        {.placed = 1, .width = 60, .height = 42, .x = 2300, .y = 236.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookBronto},
-        {.placed = 1, .width = 66.5, .height = 45, .x = 3318.25, .y = 197.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookBronto},
-        {.placed = 1, .width = 54, .height = 40, .x = 3550, .y = 200, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 54, .height = 40, .x = 3890, .y = 176, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 54, .height = 40, .x = 4400, .y = 210, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 54, .height = 40, .x = 4800, .y = 210, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 54, .height = 40, .x = 5192, .y = 163, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 54, .height = 40, .x = 5650, .y = 218, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 54, .height = 40, .x = 6050, .y = 218, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 54, .height = 40, .x = 6518, .y = 185, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 54, .height = 40, .x = 6950, .y = 163, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 54, .height = 40, .x = 7218, .y = 163, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 115, .height = 115, .x = 7780, .y = 188, .health = 5, .way = -1, .fly = flyWalk, .look = lookBronto},
+        // look, fly, width, height, x, y[, health, way[, body]]
+        placed(lookBronto, flyWalk, 46.5, 39.5, 440.5, 214.25),
+        placed(lookBronto, flyWalk, 55, 39.5, 740, 62.75),
+        placed(lookRaptor, flyWalk, 54, 40, 1138.5, 214),
+        placed(lookRaptor, flyWalk, 54, 40, 1500, 238),
+        placed(lookBronto, flyWalk, 54.5, 38, 1800, 239),
+        placed(lookBronto, flyWalk, 60, 42, 2300, 236.5),
+        placed(lookBronto, flyWalk, 66.5, 45, 3318.25, 197.5),
+        placed(lookRaptor, flyWalk, 54, 40, 3550, 200),
+        placed(lookRaptor, flyWalk, 54, 40, 3890, 176),
+        placed(lookRaptor, flyWalk, 54, 40, 4400, 210),
+        placed(lookRaptor, flyWalk, 54, 40, 4800, 210),
+        placed(lookRaptor, flyWalk, 54, 40, 5192, 163),
+        placed(lookRaptor, flyWalk, 54, 40, 5650, 218),
+        placed(lookRaptor, flyWalk, 54, 40, 6050, 218),
+        placed(lookRaptor, flyWalk, 54, 40, 6518, 185),
+        placed(lookRaptor, flyWalk, 54, 40, 6950, 163),
+        placed(lookRaptor, flyWalk, 54, 40, 7218, 163),
+        placed(lookBronto, flyWalk, 115, 115, 7780, 188, 5),
     }, {
         {.count = 2, .fly = flyWalk, .look = lookRaptor},
     }),
@@ -249,17 +257,19 @@ const LevelLayout kLevel5{
     .moveEverythingUpDown1 = 0,
     .backgroundImage = "images/cavebackground1.png",
     .groundBlocks = {
-        {.width = 860, .height = 112, .x = 527.5, .y = 297.5},       // floor
-        {.width = 426, .height = 368.5, .x = -109.5, .y = 177.25},   // left wall
-        {.width = 848.5, .height = 80, .x = 522.75, .y = -9},        // ceiling
-        {.width = 512.5, .height = 353, .x = 1201.75, .y = 165.5},   // right wall
+        // width, height, x, y[, fill, tiled, hidden strip]
+        {860, 112, 527.5, 297.5},  // floor
+        {426, 368.5, -109.5, 177.25},  // left wall
+        {848.5, 80, 522.75, -9},  // ceiling
+        {512.5, 353, 1201.75, 165.5},  // right wall
     },
     .groundtopFill = "images/ground4000.png",
     .waterBlocks = {},
     .platformPositions = {},
     .itemPositions = {},
     .enemySlots = withUnplaced({
-        {.placed = 1, .width = 99, .height = 72, .x = 809.5, .y = 199.5, .health = 20, .way = -1.5, .fly = flyWalk, .look = lookTriceratops},
+        // look, fly, width, height, x, y[, health, way[, body]]
+        placed(lookTriceratops, flyWalk, 99, 72, 809.5, 199.5, 20, -1.5),
     }, {
         {.count = 2, .fly = flyWalk, .look = lookTriceratops},
         {.count = 6, .fly = flyWalk, .look = lookRaptor},
@@ -286,9 +296,10 @@ const LevelLayout kLevel6{
     .moveEverythingUpDown1 = 1,
     .backgroundImage = "images/cavebackground1.png",
     .groundBlocks = {
-        {.width = 681, .height = 106, .x = 341, .y = 288},         // floor, top 235, x 0.5 to 681.5
-        {.width = 163, .height = 1041, .x = -81, .y = -179.5},     // left wall, top -700
-        {.width = 191, .height = 943, .x = 777, .y = -129.5},      // right wall, top -601, the cave on it
+        // width, height, x, y[, fill, tiled, hidden strip]
+        {681, 106, 341, 288},  // floor, top 235, x 0.5 to 681.5
+        {163, 1041, -81, -179.5},  // left wall, top -700
+        {191, 943, 777, -129.5},  // right wall, top -601, the cave on it
     },
     .groundtopFill = "images/ground4000.png",
     .waterBlocks = {},
@@ -313,19 +324,20 @@ const LevelLayout kLevel6{
         Point{350, -632},  // off platform 11
     },
     .enemySlots = withUnplaced({
-        {.placed = 1, .width = 26, .height = 26, .x = 650, .y = 121, .health = 1, .way = -1, .fly = flyHover, .look = lookWasp},
-        {.placed = 1, .width = 27, .height = 30, .x = 640, .y = -12, .health = 1, .way = -1, .fly = flyHover, .look = lookWasp},
-        {.placed = 1, .width = 26.5, .height = 28, .x = 630, .y = -145, .health = 1, .way = -1, .fly = flyHover, .look = lookWasp},
-        {.placed = 1, .width = 26, .height = 27, .x = 620, .y = -278, .health = 1, .way = -1, .fly = flyHover, .look = lookWasp},
-        {.placed = 1, .width = 27, .height = 29, .x = 650, .y = -411, .health = 1, .way = -1, .fly = flyHover, .look = lookWasp},
-        {.placed = 1, .width = 26, .height = 30, .x = 610.5, .y = -544, .health = 1, .way = -1, .fly = flyHover, .look = lookWasp},
-        {.placed = 1, .width = 26.5, .height = 26, .x = 635, .y = -676.5, .health = 1, .way = -1, .fly = flyHover, .look = lookWasp},
-        {.placed = 1, .width = 26, .height = 22, .x = 300, .y = 14, .health = 1, .way = 1, .fly = flyHover, .look = lookWasp},
-        {.placed = 1, .width = 27, .height = 32, .x = 305.5, .y = -158.5, .health = 1, .way = 1, .fly = flyHover, .look = lookWasp},
-        {.placed = 1, .width = 26.5, .height = 26, .x = 302, .y = -331, .health = 1, .way = 1, .fly = flyHover, .look = lookWasp},
-        {.placed = 1, .width = 26, .height = 28, .x = 303, .y = -503.5, .health = 1, .way = 1, .fly = flyHover, .look = lookWasp},
-        {.placed = 1, .width = 27, .height = 24, .x = 300, .y = -676.5, .health = 1, .way = 1, .fly = flyHover, .look = lookWasp},
-        {.placed = 1, .width = 37, .height = 43, .x = 752.5, .y = -622.5, .health = 3, .way = -1, .fly = flyWalk, .look = lookRaptor},
+        // look, fly, width, height, x, y[, health, way[, body]]
+        placed(lookWasp, flyHover, 26, 26, 650, 121),
+        placed(lookWasp, flyHover, 27, 30, 640, -12),
+        placed(lookWasp, flyHover, 26.5, 28, 630, -145),
+        placed(lookWasp, flyHover, 26, 27, 620, -278),
+        placed(lookWasp, flyHover, 27, 29, 650, -411),
+        placed(lookWasp, flyHover, 26, 30, 610.5, -544),
+        placed(lookWasp, flyHover, 26.5, 26, 635, -676.5),
+        placed(lookWasp, flyHover, 26, 22, 300, 14, 1, 1),
+        placed(lookWasp, flyHover, 27, 32, 305.5, -158.5, 1, 1),
+        placed(lookWasp, flyHover, 26.5, 26, 302, -331, 1, 1),
+        placed(lookWasp, flyHover, 26, 28, 303, -503.5, 1, 1),
+        placed(lookWasp, flyHover, 27, 24, 300, -676.5, 1, 1),
+        placed(lookRaptor, flyWalk, 37, 43, 752.5, -622.5, 3),
         // Parked, and alive, so that no death sounds at the start.
     }, {
         {.count = 7, .fly = flyWalk, .look = lookPterodactyl},
@@ -346,18 +358,19 @@ const LevelLayout kLevel7{
     .moveEverythingUpDown1 = 1,
     .backgroundImage = "images/mountain3.png",
     .groundBlocks = {
-        {.width = 169, .height = 733.5, .x = 112, .y = 495.25},      // start block, top 128.5
-        {.width = 142.5, .height = 1022.5, .x = -43.75, .y = 318.25}, // wall behind the start, top -193
-        {.width = 651.5, .height = 1181.5, .x = 522.25, .y = 829.25}, // step 1, top 238.5
-        {.width = 600, .height = 1051.5, .x = 1148, .y = 894.25},     // step 2, top 368.5
-        {.width = 423, .height = 870.5, .x = 1659.5, .y = 984.75},    // step 3, top 549.5
-        {.width = 155, .height = 86, .x = 1525.5, .y = 506.5},        // small block on step 3, top 463.5
-        {.width = 620, .height = 715.5, .x = 2181, .y = 1062.25},     // step 4, top 704.5
-        {.width = 580, .height = 595.5, .x = 2781, .y = 1122.25},     // step 5, top 824.5
-        {.width = 600, .height = 426, .x = 3371, .y = 1207},          // step 6, top 994
-        {.width = 99, .height = 79.5, .x = 3120.5, .y = 954.25},      // small block on step 6, top 914.5
-        {.width = 579.5, .height = 348.5, .x = 3960.75, .y = 1245.75}, // step 7, top 1071.5
-        {.width = 1469.5, .height = 204, .x = 4985.25, .y = 1318},    // last block, top 1216, to x 5720
+        // width, height, x, y[, fill, tiled, hidden strip]
+        {169, 733.5, 112, 495.25},  // start block, top 128.5
+        {142.5, 1022.5, -43.75, 318.25},  // wall behind the start, top -193
+        {651.5, 1181.5, 522.25, 829.25},  // step 1, top 238.5
+        {600, 1051.5, 1148, 894.25},  // step 2, top 368.5
+        {423, 870.5, 1659.5, 984.75},  // step 3, top 549.5
+        {155, 86, 1525.5, 506.5},  // small block on step 3, top 463.5
+        {620, 715.5, 2181, 1062.25},  // step 4, top 704.5
+        {580, 595.5, 2781, 1122.25},  // step 5, top 824.5
+        {600, 426, 3371, 1207},  // step 6, top 994
+        {99, 79.5, 3120.5, 954.25},  // small block on step 6, top 914.5
+        {579.5, 348.5, 3960.75, 1245.75},  // step 7, top 1071.5
+        {1469.5, 204, 4985.25, 1318},  // last block, top 1216, to x 5720
     },
     .groundtopFill = "images/ground4000.png",
     .waterBlocks = {},
@@ -376,22 +389,23 @@ const LevelLayout kLevel7{
         Point{5500, 1146},
     },
     .enemySlots = withUnplaced({
-        {.placed = 1, .width = 70, .height = 51, .x = 600, .y = 213, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 70, .height = 51, .x = 1000, .y = 343, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 70, .height = 51, .x = 1300, .y = 343, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 70, .height = 51, .x = 1750, .y = 524, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 70, .height = 51, .x = 2050, .y = 679, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 70, .height = 51, .x = 2350, .y = 679, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 70, .height = 51, .x = 2650, .y = 799, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 70, .height = 51, .x = 2950, .y = 799, .health = 1, .way = 1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 70, .height = 51, .x = 3350, .y = 968.5, .health = 1, .way = 1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 70, .height = 51, .x = 3550, .y = 968.5, .health = 1, .way = 1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 70, .height = 51, .x = 3850, .y = 1046, .health = 1, .way = 1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 70, .height = 51, .x = 4100, .y = 1046, .health = 1, .way = 1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 70, .height = 51, .x = 4600, .y = 1190.5, .health = 3, .way = -1, .fly = flyWalk, .look = lookRaptor},
+        // look, fly, width, height, x, y[, health, way[, body]]
+        placed(lookRaptor, flyWalk, 70, 51, 600, 213),
+        placed(lookRaptor, flyWalk, 70, 51, 1000, 343),
+        placed(lookRaptor, flyWalk, 70, 51, 1300, 343),
+        placed(lookRaptor, flyWalk, 70, 51, 1750, 524),
+        placed(lookRaptor, flyWalk, 70, 51, 2050, 679),
+        placed(lookRaptor, flyWalk, 70, 51, 2350, 679),
+        placed(lookRaptor, flyWalk, 70, 51, 2650, 799),
+        placed(lookRaptor, flyWalk, 70, 51, 2950, 799, 1, 1),
+        placed(lookRaptor, flyWalk, 70, 51, 3350, 968.5, 1, 1),
+        placed(lookRaptor, flyWalk, 70, 51, 3550, 968.5, 1, 1),
+        placed(lookRaptor, flyWalk, 70, 51, 3850, 1046, 1, 1),
+        placed(lookRaptor, flyWalk, 70, 51, 4100, 1046, 1, 1),
+        placed(lookRaptor, flyWalk, 70, 51, 4600, 1190.5, 3),
         // Two more live raptors before the cave; they start a little into the block and settle.
-        {.placed = 1, .width = 70, .height = 51, .x = 4911, .y = 1194, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 70, .height = 51, .x = 5366, .y = 1191.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
+        placed(lookRaptor, flyWalk, 70, 51, 4911, 1194),
+        placed(lookRaptor, flyWalk, 70, 51, 5366, 1191.5),
         // Parked, and alive, so that no death sounds at the start.
     }, {
         {.count = 5, .fly = flyWalk, .look = lookPterodactyl},
@@ -412,21 +426,23 @@ const LevelLayout kLevel8{
     .moveEverythingUpDown1 = 0,
     .backgroundImage = "images/mountains1.png",
     .groundBlocks = {
-        {.width = 527.5, .height = 110.5, .x = 267.75, .y = 289.25}, // start block, top 234, to x 531.5
-        {.width = 86.5, .height = 343.5, .x = -39.25, .y = 172.75},  // wall behind the start, top 1
-        {.width = 600, .height = 166, .x = 1016.5, .y = 253},        // after the first pool, top 170
-        {.width = 64, .height = 105, .x = 1348.5, .y = 212},         // pillar at the second pool's left edge, top 159.5
-        {.width = 162.5, .height = 20.5, .x = 1646.25, .y = 200.25}, // thin ledge at the surface, top 190
-        {.width = 700, .height = 166, .x = 2262, .y = 267},          // between the second and third pools, top 184
-        {.width = 600, .height = 166, .x = 3563, .y = 264},          // after the third pool, top 181
-        {.width = 800, .height = 110.5, .x = 4361, .y = 290.75},     // after a gap of 98, top 235.5
-        {.width = 782.5, .height = 166, .x = 5241.25, .y = 264.5},   // last block after a gap of 89, top 181.5
+        // width, height, x, y[, fill, tiled, hidden strip]
+        {527.5, 110.5, 267.75, 289.25},  // start block, top 234, to x 531.5
+        {86.5, 343.5, -39.25, 172.75},  // wall behind the start, top 1
+        {600, 166, 1016.5, 253},  // after the first pool, top 170
+        {64, 105, 1348.5, 212},  // pillar at the second pool's left edge, top 159.5
+        {162.5, 20.5, 1646.25, 200.25},  // thin ledge at the surface, top 190
+        {700, 166, 2262, 267},  // between the second and third pools, top 184
+        {600, 166, 3563, 264},  // after the third pool, top 181
+        {800, 110.5, 4361, 290.75},  // after a gap of 98, top 235.5
+        {782.5, 166, 5241.25, 264.5},  // last block after a gap of 89, top 181.5
     },
     .groundtopFill = "images/ground3000.png",
     .waterBlocks = {
-        {.width = 185, .height = 118, .x = 624, .y = 293.5},         // first pool, surface 234.5
-        {.width = 595.5, .height = 139, .x = 1614.25, .y = 259.5},   // second pool, surface 190
-        {.width = 651, .height = 216, .x = 2937.5, .y = 295},        // third pool, surface 187
+        // width, height, x, y
+        {185, 118, 624, 293.5},  // first pool, surface 234.5
+        {595.5, 139, 1614.25, 259.5},  // second pool, surface 190
+        {651, 216, 2937.5, 295},  // third pool, surface 187
     },
     .platformPositions = {
         Point{2760, 150},    // stepping stones over the third pool
@@ -445,24 +461,25 @@ const LevelLayout kLevel8{
         Point{5241.25, 112},
     },
     .enemySlots = withUnplaced({
-        {.placed = 1, .width = 41, .height = 25, .x = 450, .y = 221.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
-        {.placed = 1, .width = 70, .height = 51, .x = 624, .y = 260, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},  // falls through the first pool
-        {.placed = 1, .width = 70, .height = 51, .x = 1000, .y = 144.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 70, .height = 51, .x = 1680, .y = 164.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},  // on the ledge
-        {.placed = 1, .width = 52, .height = 26.5, .x = 1460, .y = 285, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},  // deep: passes under the pillar
-        {.placed = 1, .width = 41, .height = 25, .x = 1800, .y = 240, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
-        {.placed = 1, .width = 70, .height = 51, .x = 2150, .y = 158.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 70, .height = 51, .x = 2450, .y = 158.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 43, .height = 25.5, .x = 2750, .y = 230, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
-        {.placed = 1, .width = 55, .height = 28, .x = 2950, .y = 280, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
-        {.placed = 1, .width = 50, .height = 27, .x = 3150, .y = 330, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
-        {.placed = 1, .width = 48, .height = 26.5, .x = 3450, .y = 167.75, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
-        {.placed = 1, .width = 55, .height = 33, .x = 3700, .y = 164.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
-        {.placed = 1, .width = 60, .height = 36, .x = 4150, .y = 217.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
-        {.placed = 1, .width = 65.5, .height = 41, .x = 4400, .y = 215, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
-        {.placed = 1, .width = 52, .height = 30, .x = 4650, .y = 220.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
-        {.placed = 1, .width = 58, .height = 34, .x = 5050, .y = 164.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
-        {.placed = 1, .width = 50, .height = 29, .x = 5300, .y = 167, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
+        // look, fly, width, height, x, y[, health, way[, body]]
+        placed(lookTriceratops, flyWalk, 41, 25, 450, 221.5),
+        placed(lookRaptor, flyWalk, 70, 51, 624, 260),  // falls through the first pool
+        placed(lookRaptor, flyWalk, 70, 51, 1000, 144.5),
+        placed(lookRaptor, flyWalk, 70, 51, 1680, 164.5),  // on the ledge
+        placed(lookFish, flyHover, 52, 26.5, 1460, 285),  // deep: passes under the pillar
+        placed(lookFish, flyHover, 41, 25, 1800, 240),
+        placed(lookRaptor, flyWalk, 70, 51, 2150, 158.5),
+        placed(lookRaptor, flyWalk, 70, 51, 2450, 158.5),
+        placed(lookFish, flyHover, 43, 25.5, 2750, 230),
+        placed(lookFish, flyHover, 55, 28, 2950, 280),
+        placed(lookFish, flyHover, 50, 27, 3150, 330),
+        placed(lookTriceratops, flyWalk, 48, 26.5, 3450, 167.75),
+        placed(lookTriceratops, flyWalk, 55, 33, 3700, 164.5),
+        placed(lookTriceratops, flyWalk, 60, 36, 4150, 217.5),
+        placed(lookTriceratops, flyWalk, 65.5, 41, 4400, 215),
+        placed(lookTriceratops, flyWalk, 52, 30, 4650, 220.5),
+        placed(lookTriceratops, flyWalk, 58, 34, 5050, 164.5),
+        placed(lookTriceratops, flyWalk, 50, 29, 5300, 167),
     }, {
         {.count = 2, .fly = flyWalk, .look = lookTriceratops},
     }),
@@ -484,24 +501,26 @@ const LevelLayout kLevel9{
     .moveEverythingUpDown1 = 1,
     .backgroundImage = "images/cavebackground1.png",
     .groundBlocks = {
-        {.width = 1724.5, .height = 149, .x = 880.75, .y = -0.5, .groundFill = "images/ground3.png"},    // ceiling, underside 74
-        {.width = 154, .height = 1243, .x = -58.5, .y = 617.5, .groundFill = "images/ground3.png"},      // left wall, top -4
-        {.width = 240, .height = 1305.5, .x = 1863, .y = 586.25, .groundFill = "images/ground3.png"},    // right wall, top -66.5
-        {.width = 2013, .height = 170.5, .x = 976.5, .y = 1324.25, .groundFill = "images/ground3.png"},  // bottom, top 1239
-        {.width = 319, .height = 102.5, .x = 178, .y = 287.25, .groundFill = "images/ground3.png"},      // start ledge, top 236
-        {.width = 673.5, .height = 133, .x = 833.25, .y = 316.5, .groundFill = "images/ground3.png"},    // first shelf, top 250
-        {.width = 50, .height = 346, .x = 471.5, .y = 247, .groundFill = "images/ground3.png"},          // thin wall beside the pool, 74 to 420
-        {.width = 981.5, .height = 60, .x = 509.25, .y = 548, .groundFill = "images/ground3.png"},       // shelf from the left wall, top 518
-        {.width = 980, .height = 50, .x = 650, .y = 738, .groundFill = "images/ground3.png"},            // shelf from the second wall, top 713
-        {.width = 981.5, .height = 40, .x = 509.25, .y = 918, .groundFill = "images/ground3.png"},       // shelf from the left wall, top 898
-        {.width = 980, .height = 28.5, .x = 650, .y = 1087.25, .groundFill = "images/ground3.png"},      // shelf from the second wall, top 1073
-        {.width = 67.5, .height = 741.5, .x = 1173.75, .y = 730.75, .groundFill = "images/ground3.png"}, // second thin wall, 360 to 1101.5
-        {.width = 438, .height = 121.5, .x = 1524, .y = 343.25, .groundFill = "images/ground3.png"},     // the cave's ledge, top 282.5
+        // width, height, x, y[, fill, tiled, hidden strip]
+        {1724.5, 149, 880.75, -0.5, "images/ground3.png"},  // ceiling, underside 74
+        {154, 1243, -58.5, 617.5, "images/ground3.png"},  // left wall, top -4
+        {240, 1305.5, 1863, 586.25, "images/ground3.png"},  // right wall, top -66.5
+        {2013, 170.5, 976.5, 1324.25, "images/ground3.png"},  // bottom, top 1239
+        {319, 102.5, 178, 287.25, "images/ground3.png"},  // start ledge, top 236
+        {673.5, 133, 833.25, 316.5, "images/ground3.png"},  // first shelf, top 250
+        {50, 346, 471.5, 247, "images/ground3.png"},  // thin wall beside the pool, 74 to 420
+        {981.5, 60, 509.25, 548, "images/ground3.png"},  // shelf from the left wall, top 518
+        {980, 50, 650, 738, "images/ground3.png"},  // shelf from the second wall, top 713
+        {981.5, 40, 509.25, 918, "images/ground3.png"},  // shelf from the left wall, top 898
+        {980, 28.5, 650, 1087.25, "images/ground3.png"},  // shelf from the second wall, top 1073
+        {67.5, 741.5, 1173.75, 730.75, "images/ground3.png"},  // second thin wall, 360 to 1101.5
+        {438, 121.5, 1524, 343.25, "images/ground3.png"},  // the cave's ledge, top 282.5
     },
     .groundtopFill = "images/ground5000.png",
     .waterBlocks = {
-        {.width = 2295.5, .height = 1310.5, .x = 923.75, .y = 948.25},  // the main water, surface 293
-        {.width = 109, .height = 121, .x = 392, .y = 233},              // the small pool, surface 172.5
+        // width, height, x, y
+        {2295.5, 1310.5, 923.75, 948.25},  // the main water, surface 293
+        {109, 121, 392, 233},  // the small pool, surface 172.5
     },
     .platformPositions = {
         Point{620, 480},  // a resting place under the first shelf
@@ -510,26 +529,27 @@ const LevelLayout kLevel9{
         Point{1652.5, 95},
     },
     .enemySlots = std::vector<EnemySlot>{
-        {.placed = 1, .width = 41, .height = 24, .x = 250, .y = 400, .health = 1, .way = 1, .fly = flyHover, .look = lookFish},
-        {.placed = 1, .width = 62.5, .height = 33, .x = 700, .y = 450, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
-        {.placed = 1, .width = 40.5, .height = 28, .x = 950, .y = 420, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
-        {.placed = 1, .width = 50, .height = 30, .x = 1070, .y = 548, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},   // in the first drop
-        {.placed = 1, .width = 67.5, .height = 35, .x = 300, .y = 640, .health = 1, .way = 1, .fly = flyHover, .look = lookFish},
-        {.placed = 1, .width = 54, .height = 28, .x = 600, .y = 610, .health = 1, .way = 1, .fly = flyHover, .look = lookFish},
-        {.placed = 1, .width = 60, .height = 32, .x = 850, .y = 680, .health = 1, .way = 1, .fly = flyHover, .look = lookFish},
-        {.placed = 1, .width = 58, .height = 30, .x = 90, .y = 738, .health = 1, .way = 1, .fly = flyHover, .look = lookFish},      // in the second drop
-        {.placed = 1, .width = 46, .height = 27.5, .x = 400, .y = 800, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
-        {.placed = 1, .width = 55, .height = 35, .x = 700, .y = 860, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
-        {.placed = 1, .width = 60.5, .height = 41, .x = 950, .y = 810, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
-        {.placed = 1, .width = 50, .height = 30, .x = 1070, .y = 918, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},   // in the third drop
-        {.placed = 1, .width = 52, .height = 33, .x = 800, .y = 990, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
-        {.placed = 1, .width = 48, .height = 29, .x = 450, .y = 1040, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
-        {.placed = 1, .width = 57, .height = 38, .x = 90, .y = 1087, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},    // in the last drop
-        {.placed = 1, .width = 60, .height = 40, .x = 500, .y = 1170, .health = 1, .way = 1, .fly = flyHover, .look = lookFish},
-        {.placed = 1, .width = 60, .height = 40, .x = 1000, .y = 1200, .health = 1, .way = 1, .fly = flyHover, .look = lookFish},
-        {.placed = 1, .width = 42.5, .height = 35.5, .x = 1500, .y = 900, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
-        {.placed = 1, .width = 58, .height = 41.5, .x = 1400, .y = 600, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
-        {.placed = 1, .width = 60, .height = 40, .x = 1560, .y = 262.5, .health = 2, .way = -1, .fly = flyWalk, .look = lookRaptor},  // on the cave's ledge
+        // look, fly, width, height, x, y[, health, way[, body]]
+        placed(lookFish, flyHover, 41, 24, 250, 400, 1, 1),
+        placed(lookFish, flyHover, 62.5, 33, 700, 450),
+        placed(lookFish, flyHover, 40.5, 28, 950, 420),
+        placed(lookFish, flyHover, 50, 30, 1070, 548),  // in the first drop
+        placed(lookFish, flyHover, 67.5, 35, 300, 640, 1, 1),
+        placed(lookFish, flyHover, 54, 28, 600, 610, 1, 1),
+        placed(lookFish, flyHover, 60, 32, 850, 680, 1, 1),
+        placed(lookFish, flyHover, 58, 30, 90, 738, 1, 1),  // in the second drop
+        placed(lookFish, flyHover, 46, 27.5, 400, 800),
+        placed(lookFish, flyHover, 55, 35, 700, 860),
+        placed(lookFish, flyHover, 60.5, 41, 950, 810),
+        placed(lookFish, flyHover, 50, 30, 1070, 918),  // in the third drop
+        placed(lookFish, flyHover, 52, 33, 800, 990),
+        placed(lookFish, flyHover, 48, 29, 450, 1040),
+        placed(lookFish, flyHover, 57, 38, 90, 1087),  // in the last drop
+        placed(lookFish, flyHover, 60, 40, 500, 1170, 1, 1),
+        placed(lookFish, flyHover, 60, 40, 1000, 1200, 1, 1),
+        placed(lookFish, flyHover, 42.5, 35.5, 1500, 900),
+        placed(lookFish, flyHover, 58, 41.5, 1400, 600),
+        placed(lookRaptor, flyWalk, 60, 40, 1560, 262.5, 2),  // on the cave's ledge
     },
     .cavePosition = {1700.5, 246.5},
     .playerStart = {91.5, 208},
@@ -545,18 +565,20 @@ const LevelLayout kLevel10{
     .moveEverythingUpDown1 = 0,
     .backgroundImage = "images/cavebackground1.png",
     .groundBlocks = {
-        {.width = 140.5, .height = 324.5, .x = -58.75, .y = 160.75, .groundFill = "images/ground3.png"},  // left wall
-        {.width = 1147, .height = 155, .x = 583.5, .y = 364, .groundFill = "images/ground3.png"},         // floor, top 286.5
-        {.width = 242, .height = 353, .x = 1272.5, .y = 159.5, .groundFill = "images/ground3.png"},       // right wall
-        {.width = 1168, .height = 31, .x = 571, .y = 15, .groundFill = "images/ground3.png"},             // ceiling, underside 30.5
-        {.width = 141, .height = 210.5, .x = 445.5, .y = 132.75, .groundFill = "images/ground3.png"},     // column hanging from the ceiling
-        {.width = 61.5, .height = 148.5, .x = 243.75, .y = 214.75, .groundFill = "images/ground3.png"},   // column standing on the floor
+        // width, height, x, y[, fill, tiled, hidden strip]
+        {140.5, 324.5, -58.75, 160.75, "images/ground3.png"},  // left wall
+        {1147, 155, 583.5, 364, "images/ground3.png"},  // floor, top 286.5
+        {242, 353, 1272.5, 159.5, "images/ground3.png"},  // right wall
+        {1168, 31, 571, 15, "images/ground3.png"},  // ceiling, underside 30.5
+        {141, 210.5, 445.5, 132.75, "images/ground3.png"},  // column hanging from the ceiling
+        {61.5, 148.5, 243.75, 214.75, "images/ground3.png"},  // column standing on the floor
     },
     .groundtopFill = "images/ground5000.png",
     .waterBlocks = {
-        {.width = 100.5, .height = 144, .x = 325.25, .y = 216},    // pool between the columns
-        {.width = 143.5, .height = 52.5, .x = 447.25, .y = 263.25}, // under the hanging column
-        {.width = 636.5, .height = 258, .x = 834.25, .y = 158},    // the boss's tank
+        // width, height, x, y
+        {100.5, 144, 325.25, 216},  // pool between the columns
+        {143.5, 52.5, 447.25, 263.25},  // under the hanging column
+        {636.5, 258, 834.25, 158},  // the boss's tank
     },
     .platformPositions = {
         Point{143.5, 200},
@@ -565,7 +587,8 @@ const LevelLayout kLevel10{
         Point{1652.5, 95},
     },
     .enemySlots = withUnplaced({
-        {.placed = 1, .width = 219.5, .height = 90.5, .x = 1014.75, .y = 157.75, .health = 30, .way = -2, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
+        // look, fly, width, height, x, y[, health, way[, body]]
+        placed(lookFish, flyHover, 219.5, 90.5, 1014.75, 157.75, 30, -2, bodyDiamond),
     }, {
         {.count = 3, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
         {.count = 4, .way = 1, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},

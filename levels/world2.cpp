@@ -32,16 +32,17 @@ const LevelLayout kLevel11{
     .moveEverythingUpDown1 = 1,
     .backgroundImage = "images/mountains1.png",
     .groundBlocks = {
-        {.width = 520, .height = 265, .x = 220, .y = 367.5},      // start floor, top 235, x -40 to 480
-        {.width = 144, .height = 700, .x = -27, .y = 200},        // wall, top -150, right face 45
-        {.width = 420, .height = 332.5, .x = 690, .y = 333.75},   // stair, top 167.5
-        {.width = 500, .height = 407, .x = 1150, .y = 296.5},     // stair, top 93, under the zigzag
-        {.width = 450, .height = 621, .x = 1625, .y = 189.5},     // stair, top -121, 214 above the last
-        {.width = 400, .height = 700, .x = 2050, .y = 150},       // stair, top -200, to x 2250
-        {.width = 318, .height = 756.5, .x = 2481, .y = 121.75},  // stair, top -256.5, after a gap of 72
-        {.width = 376, .height = 815, .x = 2912, .y = 92.5},      // stair, top -315, after a gap of 84
-        {.width = 550, .height = 891.5, .x = 3375, .y = 54.25},   // stair, top -391.5
-        {.width = 690.5, .height = 977.5, .x = 3995.25, .y = 11.25}, // top stair, top -477.5, to x 4340.5
+        // width, height, x, y[, fill, tiled, hidden strip]
+        {520, 265, 220, 367.5},  // start floor, top 235, x -40 to 480
+        {144, 700, -27, 200},  // wall, top -150, right face 45
+        {420, 332.5, 690, 333.75},  // stair, top 167.5
+        {500, 407, 1150, 296.5},  // stair, top 93, under the zigzag
+        {450, 621, 1625, 189.5},  // stair, top -121, 214 above the last
+        {400, 700, 2050, 150},  // stair, top -200, to x 2250
+        {318, 756.5, 2481, 121.75},  // stair, top -256.5, after a gap of 72
+        {376, 815, 2912, 92.5},  // stair, top -315, after a gap of 84
+        {550, 891.5, 3375, 54.25},  // stair, top -391.5
+        {690.5, 977.5, 3995.25, 11.25},  // top stair, top -477.5, to x 4340.5
     },
     .groundtopFill = "images/ground3000.png",
     .waterBlocks = {},
@@ -60,18 +61,19 @@ const LevelLayout kLevel11{
         Point{3800, -540},   // over the top stair
     },
     .enemySlots = withUnplaced({
-        {.placed = 1, .width = 70, .height = 51, .x = 780, .y = 142, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 70, .height = 51, .x = 1000, .y = 67.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 70, .height = 51, .x = 1150, .y = 67.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 70, .height = 51, .x = 1700, .y = -146.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 70, .height = 51, .x = 1265, .y = -69.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 70, .height = 51, .x = 2100, .y = -225.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 70, .height = 51, .x = 2520, .y = -282, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 70, .height = 51, .x = 2950, .y = -340.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 70, .height = 51, .x = 3350, .y = -417, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 70, .height = 51, .x = 3550, .y = -417, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 70, .height = 51, .x = 3900, .y = -503, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 70, .height = 51, .x = 4150, .y = -503, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
+        // look, fly, width, height, x, y[, health, way[, body]]
+        placed(lookRaptor, flyWalk, 70, 51, 780, 142),
+        placed(lookRaptor, flyWalk, 70, 51, 1000, 67.5),
+        placed(lookRaptor, flyWalk, 70, 51, 1150, 67.5),
+        placed(lookRaptor, flyWalk, 70, 51, 1700, -146.5),
+        placed(lookRaptor, flyWalk, 70, 51, 1265, -69.5),
+        placed(lookRaptor, flyWalk, 70, 51, 2100, -225.5),
+        placed(lookRaptor, flyWalk, 70, 51, 2520, -282),
+        placed(lookRaptor, flyWalk, 70, 51, 2950, -340.5),
+        placed(lookRaptor, flyWalk, 70, 51, 3350, -417),
+        placed(lookRaptor, flyWalk, 70, 51, 3550, -417),
+        placed(lookRaptor, flyWalk, 70, 51, 3900, -503),
+        placed(lookRaptor, flyWalk, 70, 51, 4150, -503),
     }, {
         {.count = 7, .fly = flyWalk, .look = lookRaptor},
         {.count = 1, .health = 2, .fly = flyWalk, .look = lookRaptor},
@@ -92,30 +94,32 @@ const LevelLayout kLevel12{
     .moveEverythingUpDown1 = 0,
     .backgroundImage = "images/rockies1.png",
     .groundBlocks = {
-        {.width = 540, .height = 179, .x = 250, .y = 330.5},        // start floor, top 241, x -20 to 520
-        {.width = 203.5, .height = 400, .x = -61.75, .y = 197.5},   // wall, top -2.5, right face 40
-        {.width = 146.5, .height = 110, .x = 593.25, .y = 365},     // under the pool, top 310
-        {.width = 384, .height = 175, .x = 902.5, .y = 332.5},      // top 245, after the gap of 44 under the pool
-        {.width = 80, .height = 228, .x = 1224.5, .y = 306},        // pillars: top 192, after a gap of 90
-        {.width = 62, .height = 260, .x = 1356, .y = 290},          // top 160, gap 60.5
-        {.width = 110, .height = 290, .x = 1517, .y = 275},         // top 130, gap 75
-        {.width = 70, .height = 316, .x = 1713.5, .y = 262},        // top 104, gap 106.5
-        {.width = 95, .height = 270, .x = 1884, .y = 285},          // top 150, gap 88
-        {.width = 66, .height = 302, .x = 2034.5, .y = 269},        // top 118, gap 70
-        {.width = 100, .height = 280, .x = 2217.5, .y = 280},       // top 140, gap 100, to x 2267.5
-        {.width = 80, .height = 320, .x = 3078, .y = 260},          // top 100, beyond the bridge over 770.5
-        {.width = 67.5, .height = 346.5, .x = 3362.75, .y = 246.75}, // top 73.5, beyond platform 8 over 211
-        {.width = 90.5, .height = 286, .x = 3541.75, .y = 277},     // top 134, gap 100
-        {.width = 250, .height = 240, .x = 3769.5, .y = 300},       // wider blocks: top 180, gap 57.5
-        {.width = 304.5, .height = 210, .x = 4173.25, .y = 315},    // top 210, gap 126.5
-        {.width = 220, .height = 250, .x = 4515.5, .y = 295},       // top 170, gap 80
-        {.width = 190.5, .height = 280, .x = 4815.75, .y = 280},    // top 140, gap 95
-        {.width = 280, .height = 220, .x = 5161, .y = 310},         // top 200, gap 110
-        {.width = 294, .height = 270, .x = 5548, .y = 285},         // the cave's block, top 150, gap 100, to x 5695
+        // width, height, x, y[, fill, tiled, hidden strip]
+        {540, 179, 250, 330.5},  // start floor, top 241, x -20 to 520
+        {203.5, 400, -61.75, 197.5},  // wall, top -2.5, right face 40
+        {146.5, 110, 593.25, 365},  // under the pool, top 310
+        {384, 175, 902.5, 332.5},  // top 245, after the gap of 44 under the pool
+        {80, 228, 1224.5, 306},  // pillars: top 192, after a gap of 90
+        {62, 260, 1356, 290},  // top 160, gap 60.5
+        {110, 290, 1517, 275},  // top 130, gap 75
+        {70, 316, 1713.5, 262},  // top 104, gap 106.5
+        {95, 270, 1884, 285},  // top 150, gap 88
+        {66, 302, 2034.5, 269},  // top 118, gap 70
+        {100, 280, 2217.5, 280},  // top 140, gap 100, to x 2267.5
+        {80, 320, 3078, 260},  // top 100, beyond the bridge over 770.5
+        {67.5, 346.5, 3362.75, 246.75},  // top 73.5, beyond platform 8 over 211
+        {90.5, 286, 3541.75, 277},  // top 134, gap 100
+        {250, 240, 3769.5, 300},  // wider blocks: top 180, gap 57.5
+        {304.5, 210, 4173.25, 315},  // top 210, gap 126.5
+        {220, 250, 4515.5, 295},  // top 170, gap 80
+        {190.5, 280, 4815.75, 280},  // top 140, gap 95
+        {280, 220, 5161, 310},  // top 200, gap 110
+        {294, 270, 5548, 285},  // the cave's block, top 150, gap 100, to x 5695
     },
     .groundtopFill = "images/ground3000.png",
     .waterBlocks = {
-        {.width = 190.5, .height = 95, .x = 615.25, .y = 288.5},  // the pool, 241 to 336, over block 3 and the gap of 44
+        // width, height, x, y
+        {190.5, 95, 615.25, 288.5},  // the pool, 241 to 336, over block 3 and the gap of 44
     },
     .platformPositions = {
         Point{2340, 155.5},  // the bridge: up ...
@@ -139,22 +143,23 @@ const LevelLayout kLevel12{
         Point{5160, 150},    // over block 19
     },
     .enemySlots = withUnplaced({
-        {.placed = 1, .width = 49, .height = 22.5, .x = 610, .y = 253, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
-        {.placed = 1, .width = 50, .height = 40, .x = 1000, .y = 225, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 1224.5, .y = 172, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 1356, .y = 140, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 1530, .y = 110, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 44, .height = 32, .x = 2217.5, .y = 74.5, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 1, .width = 36, .height = 28, .x = 2440, .y = 40, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 1, .width = 40, .height = 30, .x = 2690, .y = 60, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 1, .width = 28, .height = 26, .x = 2890, .y = 28.5, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 1, .width = 42, .height = 31, .x = 3223.5, .y = 50, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 1, .width = 34, .height = 27, .x = 3541.75, .y = 65, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 1, .width = 50, .height = 40, .x = 4200, .y = 190, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 4540, .y = 150, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 4830, .y = 120, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 5180, .y = 180, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 5560, .y = 130, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
+        // look, fly, width, height, x, y[, health, way[, body]]
+        placed(lookFish, flyHover, 49, 22.5, 610, 253),
+        placed(lookRaptor, flyWalk, 50, 40, 1000, 225),
+        placed(lookRaptor, flyWalk, 50, 40, 1224.5, 172),
+        placed(lookRaptor, flyWalk, 50, 40, 1356, 140),
+        placed(lookRaptor, flyWalk, 50, 40, 1530, 110),
+        placed(lookPterodactyl, flyHover, 44, 32, 2217.5, 74.5),
+        placed(lookPterodactyl, flyHover, 36, 28, 2440, 40),
+        placed(lookPterodactyl, flyHover, 40, 30, 2690, 60),
+        placed(lookPterodactyl, flyHover, 28, 26, 2890, 28.5),
+        placed(lookPterodactyl, flyHover, 42, 31, 3223.5, 50),
+        placed(lookPterodactyl, flyHover, 34, 27, 3541.75, 65),
+        placed(lookRaptor, flyWalk, 50, 40, 4200, 190),
+        placed(lookRaptor, flyWalk, 50, 40, 4540, 150),
+        placed(lookRaptor, flyWalk, 50, 40, 4830, 120),
+        placed(lookRaptor, flyWalk, 50, 40, 5180, 180),
+        placed(lookRaptor, flyWalk, 50, 40, 5560, 130),
     }, {
         {.count = 3, .fly = flyWalk, .look = lookRaptor},
         {.count = 1, .health = 2, .fly = flyWalk, .look = lookRaptor},
@@ -179,30 +184,32 @@ const LevelLayout kLevel13{
     .moveEverythingUpDown1 = 1,
     .backgroundImage = "images/mountain3.png",
     .groundBlocks = {
-        {.width = 450, .height = 150, .x = 225, .y = 309.5},        // floor of the shaft, top 234.5, x 0 to 450
-        {.width = 253, .height = 1103, .x = -73.5, .y = -188.5},    // left wall, -740 to 363, right face 53
-        {.width = 443.5, .height = 1131, .x = 614.75, .y = -156},   // right wall, top -721.5, left face 393
-        {.width = 290, .height = 25, .x = 198, .y = 162.5},         // shelves: left, top 150, 84.5 above the floor
-        {.width = 274.5, .height = 21.5, .x = 255.75, .y = 89.75},  // right, top 79
-        {.width = 276, .height = 27, .x = 191, .y = 6.5},           // left, top -7, clear of the ledge by 52.5
-        {.width = 285, .height = 24, .x = 250.5, .y = -69},         // right, top -81
-        {.width = 307, .height = 25, .x = 206.5, .y = -146.5},      // left, top -159
-        {.width = 280, .height = 22, .x = 253, .y = -220},          // right, top -231
-        {.width = 295, .height = 26, .x = 200.5, .y = -294},        // left, top -307
-        {.width = 288, .height = 23, .x = 249, .y = -372.5},        // right, top -384, under the film
-        {.width = 290, .height = 24, .x = 198, .y = -445},          // left, top -457
-        {.width = 155, .height = 86, .x = 219.5, .y = -586.5},      // above the shelves, top -629.5
-        {.width = 297.5, .height = 1452, .x = 687.75, .y = -1202.5}, // the tower, top -1928.5, x 539 to 836.5
-        {.width = 163.5, .height = 357, .x = -192.25, .y = -878.5}, // left wall above, top -1057, right face -110.5
-        {.width = 11.5, .height = 16, .x = 387.25, .y = -2.5},      // ledge on the right wall, top -10.5
+        // width, height, x, y[, fill, tiled, hidden strip]
+        {450, 150, 225, 309.5},  // floor of the shaft, top 234.5, x 0 to 450
+        {253, 1103, -73.5, -188.5},  // left wall, -740 to 363, right face 53
+        {443.5, 1131, 614.75, -156},  // right wall, top -721.5, left face 393
+        {290, 25, 198, 162.5},  // shelves: left, top 150, 84.5 above the floor
+        {274.5, 21.5, 255.75, 89.75},  // right, top 79
+        {276, 27, 191, 6.5},  // left, top -7, clear of the ledge by 52.5
+        {285, 24, 250.5, -69},  // right, top -81
+        {307, 25, 206.5, -146.5},  // left, top -159
+        {280, 22, 253, -220},  // right, top -231
+        {295, 26, 200.5, -294},  // left, top -307
+        {288, 23, 249, -372.5},  // right, top -384, under the film
+        {290, 24, 198, -445},  // left, top -457
+        {155, 86, 219.5, -586.5},  // above the shelves, top -629.5
+        {297.5, 1452, 687.75, -1202.5},  // the tower, top -1928.5, x 539 to 836.5
+        {163.5, 357, -192.25, -878.5},  // left wall above, top -1057, right face -110.5
+        {11.5, 16, 387.25, -2.5},  // ledge on the right wall, top -10.5
     },
     .groundtopFill = "images/ground4000.png",
     .waterBlocks = {
-        {.width = 264.5, .height = 48, .x = 588.75, .y = -1952.5},  // pool on the tower, over the head of the tall column
-        {.width = 82.5, .height = 1208, .x = 497.75, .y = -1325.5}, // tall column on the right wall, along the tower
-        {.width = 120, .height = 75.5, .x = 405, .y = -759.25},     // link over the top of the right wall
-        {.width = 48, .height = 338.5, .x = 369, .y = -553.25},     // narrow column up the right wall, -384 to -722.5
-        {.width = 226.5, .height = 13.5, .x = 279.75, .y = -390.75}, // film on the shelf at -384
+        // width, height, x, y
+        {264.5, 48, 588.75, -1952.5},  // pool on the tower, over the head of the tall column
+        {82.5, 1208, 497.75, -1325.5},  // tall column on the right wall, along the tower
+        {120, 75.5, 405, -759.25},  // link over the top of the right wall
+        {48, 338.5, 369, -553.25},  // narrow column up the right wall, -384 to -722.5
+        {226.5, 13.5, 279.75, -390.75},  // film on the shelf at -384
     },
     .platformPositions = {
         Point{321, -545},    // right, beside the narrow column
@@ -231,22 +238,23 @@ const LevelLayout kLevel13{
         Point{430, -1806},
     },
     .enemySlots = withUnplaced({
-        {.placed = 1, .width = 50, .height = 40, .x = 200, .y = 130, .health = 1, .way = 1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 260, .y = 59, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 200, .y = -27, .health = 1, .way = 1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 250, .y = -101, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 200, .y = -179, .health = 1, .way = 1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 250, .y = -251, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 200, .y = -327, .health = 1, .way = 1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 250, .y = -404, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 30.5, .height = 23, .x = 100, .y = -630.5, .health = 1, .way = 1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 1, .width = 42, .height = 32, .x = 250, .y = -850, .health = 1, .way = 1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 1, .width = 36, .height = 27, .x = 0, .y = -1070, .health = 1, .way = 1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 1, .width = 38, .height = 28, .x = 300, .y = -1290, .health = 1, .way = 1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 1, .width = 33, .height = 25, .x = 120, .y = -1500, .health = 1, .way = 1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 1, .width = 40, .height = 30, .x = 350, .y = -1700, .health = 1, .way = 1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 1, .width = 35, .height = 26, .x = 200, .y = -1969.5, .health = 1, .way = 1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 1, .width = 50, .height = 40, .x = 715, .y = -1948.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
+        // look, fly, width, height, x, y[, health, way[, body]]
+        placed(lookRaptor, flyWalk, 50, 40, 200, 130, 1, 1),
+        placed(lookRaptor, flyWalk, 50, 40, 260, 59),
+        placed(lookRaptor, flyWalk, 50, 40, 200, -27, 1, 1),
+        placed(lookRaptor, flyWalk, 50, 40, 250, -101),
+        placed(lookRaptor, flyWalk, 50, 40, 200, -179, 1, 1),
+        placed(lookRaptor, flyWalk, 50, 40, 250, -251),
+        placed(lookRaptor, flyWalk, 50, 40, 200, -327, 1, 1),
+        placed(lookRaptor, flyWalk, 50, 40, 250, -404),
+        placed(lookPterodactyl, flyHover, 30.5, 23, 100, -630.5, 1, 1),
+        placed(lookPterodactyl, flyHover, 42, 32, 250, -850, 1, 1),
+        placed(lookPterodactyl, flyHover, 36, 27, 0, -1070, 1, 1),
+        placed(lookPterodactyl, flyHover, 38, 28, 300, -1290, 1, 1),
+        placed(lookPterodactyl, flyHover, 33, 25, 120, -1500, 1, 1),
+        placed(lookPterodactyl, flyHover, 40, 30, 350, -1700, 1, 1),
+        placed(lookPterodactyl, flyHover, 35, 26, 200, -1969.5, 1, 1),
+        placed(lookRaptor, flyWalk, 50, 40, 715, -1948.5),
     }, {
         {.count = 3, .fly = flyWalk, .look = lookRaptor},
         {.count = 1, .health = 2, .fly = flyWalk, .look = lookRaptor},
@@ -268,13 +276,14 @@ const LevelLayout kLevel14{
     .moveEverythingUpDown1 = 1,
     .backgroundImage = "images/rockies1.png",
     .groundBlocks = {
-        {.width = 473, .height = 1900.5, .x = 232.5, .y = 1185.25},  // start floor, top 235, x -4 to 469, on block 5
-        {.width = 152, .height = 1000, .x = -78, .y = 495},          // wall, top -5, right face -2
-        {.width = 244.5, .height = 2158, .x = 930.25, .y = 1079},    // right of the first shaft (339), top 0, on block 4
-        {.width = 833.5, .height = 2107, .x = 1284.25, .y = 3193},   // right of the second shaft, top 2139.5, roof of the hall
-        {.width = 609, .height = 2385, .x = 204.5, .y = 3326},       // left of the second shaft (358.5), top 2133.5, to x 509
-        {.width = 1246, .height = 160, .x = 923, .y = 4518.5},       // the floor, top 4438.5, x 300 to 1546
-        {.width = 185, .height = 353.5, .x = 1608.5, .y = 4423.25},  // closes the hall (192 high) on the right
+        // width, height, x, y[, fill, tiled, hidden strip]
+        {473, 1900.5, 232.5, 1185.25},  // start floor, top 235, x -4 to 469, on block 5
+        {152, 1000, -78, 495},  // wall, top -5, right face -2
+        {244.5, 2158, 930.25, 1079},  // right of the first shaft (339), top 0, on block 4
+        {833.5, 2107, 1284.25, 3193},  // right of the second shaft, top 2139.5, roof of the hall
+        {609, 2385, 204.5, 3326},  // left of the second shaft (358.5), top 2133.5, to x 509
+        {1246, 160, 923, 4518.5},  // the floor, top 4438.5, x 300 to 1546
+        {185, 353.5, 1608.5, 4423.25},  // closes the hall (192 high) on the right
     },
     .groundtopFill = "images/ground4000.png",
     .waterBlocks = {},
@@ -295,23 +304,24 @@ const LevelLayout kLevel14{
         Point{1380, 4405},   // in the hall, beyond the raptors
     },
     .enemySlots = withUnplaced({
-        {.placed = 1, .width = 50, .height = 40, .x = 330, .y = 215, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 893, .y = 4418.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 942, .y = 4418.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 991, .y = 4418.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 1040, .y = 4418.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 1089, .y = 4418.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 1138, .y = 4418.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 1187, .y = 4418.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 1236, .y = 4418.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 1285, .y = 4418.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 1333, .y = 4418.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 917.5, .y = 4364.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 1015.5, .y = 4340.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 1064.5, .y = 4320.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 1162.5, .y = 4352.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 1211.5, .y = 4330.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 1309, .y = 4358.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
+        // look, fly, width, height, x, y[, health, way[, body]]
+        placed(lookRaptor, flyWalk, 50, 40, 330, 215),
+        placed(lookRaptor, flyWalk, 50, 40, 893, 4418.5),
+        placed(lookRaptor, flyWalk, 50, 40, 942, 4418.5),
+        placed(lookRaptor, flyWalk, 50, 40, 991, 4418.5),
+        placed(lookRaptor, flyWalk, 50, 40, 1040, 4418.5),
+        placed(lookRaptor, flyWalk, 50, 40, 1089, 4418.5),
+        placed(lookRaptor, flyWalk, 50, 40, 1138, 4418.5),
+        placed(lookRaptor, flyWalk, 50, 40, 1187, 4418.5),
+        placed(lookRaptor, flyWalk, 50, 40, 1236, 4418.5),
+        placed(lookRaptor, flyWalk, 50, 40, 1285, 4418.5),
+        placed(lookRaptor, flyWalk, 50, 40, 1333, 4418.5),
+        placed(lookRaptor, flyWalk, 50, 40, 917.5, 4364.5),
+        placed(lookRaptor, flyWalk, 50, 40, 1015.5, 4340.5),
+        placed(lookRaptor, flyWalk, 50, 40, 1064.5, 4320.5),
+        placed(lookRaptor, flyWalk, 50, 40, 1162.5, 4352.5),
+        placed(lookRaptor, flyWalk, 50, 40, 1211.5, 4330.5),
+        placed(lookRaptor, flyWalk, 50, 40, 1309, 4358.5),
     }, {
         {.count = 2, .fly = flyWalk, .look = lookRaptor},
         {.count = 1, .health = 2, .fly = flyWalk, .look = lookRaptor},
@@ -334,24 +344,26 @@ const LevelLayout kLevel15{
     .moveEverythingUpDown1 = 0,
     .backgroundImage = "images/cavebackground1.png",
     .groundBlocks = {
-        {.width = 652, .height = 200, .x = 306, .y = 323},          // start floor, top 223, x -20 to 632
-        {.width = 148, .height = 420, .x = -34, .y = 205.5},        // wall, top -4.5, right face 40
-        {.width = 82, .height = 260, .x = 673, .y = 273.5},         // the step, top 143.5, 79.5 up, to x 714
-        {.width = 197, .height = 195, .x = 908, .y = 93},           // hangs from above to 190.5, x 809.5 to 1006.5
-        {.width = 891, .height = 343.5, .x = 1145.5, .y = 428.25},  // floor of the pool and the passage, top 256.5, to x 1591
-        {.width = 3036.5, .height = 21, .x = 2518.75, .y = 8.5},    // the ceiling, x 1000.5 to 4037
-        {.width = 1605, .height = 341, .x = 2479.5, .y = 429.5},    // floor, top 259, after a pit of 86, to x 3282
-        {.width = 1303.5, .height = 341.5, .x = 4176.75, .y = 429.25}, // the cave's floor, top 258.5, after a pit of 243
-        {.width = 151.5, .height = 201, .x = 4112.75, .y = 98.5},   // hangs from above to 199, x 4037 to 4188.5
-        {.width = 126, .height = 200, .x = 4317, .y = 200.5},       // the step at the way out, top 100.5, x 4254 to 4380
+        // width, height, x, y[, fill, tiled, hidden strip]
+        {652, 200, 306, 323},  // start floor, top 223, x -20 to 632
+        {148, 420, -34, 205.5},  // wall, top -4.5, right face 40
+        {82, 260, 673, 273.5},  // the step, top 143.5, 79.5 up, to x 714
+        {197, 195, 908, 93},  // hangs from above to 190.5, x 809.5 to 1006.5
+        {891, 343.5, 1145.5, 428.25},  // floor of the pool and the passage, top 256.5, to x 1591
+        {3036.5, 21, 2518.75, 8.5},  // the ceiling, x 1000.5 to 4037
+        {1605, 341, 2479.5, 429.5},  // floor, top 259, after a pit of 86, to x 3282
+        {1303.5, 341.5, 4176.75, 429.25},  // the cave's floor, top 258.5, after a pit of 243
+        {151.5, 201, 4112.75, 98.5},  // hangs from above to 199, x 4037 to 4188.5
+        {126, 200, 4317, 200.5},  // the step at the way out, top 100.5, x 4254 to 4380
     },
     .groundtopFill = "images/ground4000.png",
     .waterBlocks = {
-        {.width = 98.5, .height = 113, .x = 763.25, .y = 200},      // the pool beyond the step, surface 143.5, to x 812.5
-        {.width = 194.5, .height = 67.5, .x = 909.25, .y = 222.75}, // under block 4, joining the pool to the passage
-        {.width = 154, .height = 61.5, .x = 4115, .y = 228.25},     // under block 9, the gap of 59.5
-        {.width = 65.5, .height = 157, .x = 4221.25, .y = 180},     // the shaft up to the step, to 101.5
-        {.width = 3035, .height = 517, .x = 2523.5, .y = 256.5},    // the passage, -2 to 515, x 1006 to 4041
+        // width, height, x, y
+        {98.5, 113, 763.25, 200},  // the pool beyond the step, surface 143.5, to x 812.5
+        {194.5, 67.5, 909.25, 222.75},  // under block 4, joining the pool to the passage
+        {154, 61.5, 4115, 228.25},  // under block 9, the gap of 59.5
+        {65.5, 157, 4221.25, 180},  // the shaft up to the step, to 101.5
+        {3035, 517, 2523.5, 256.5},  // the passage, -2 to 515, x 1006 to 4041
     },
     .platformPositions = {},
     .itemPositions = {
@@ -368,25 +380,26 @@ const LevelLayout kLevel15{
         Point{4317, 70},     // above the step at the way out
     },
     .enemySlots = withUnplaced({
-        {.placed = 1, .width = 43.5, .height = 24, .x = 1319.75, .y = 60, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
-        {.placed = 1, .width = 50, .height = 26, .x = 1520, .y = 220, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
-        {.placed = 1, .width = 52, .height = 28, .x = 1634, .y = 290, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
-        {.placed = 1, .width = 55, .height = 30, .x = 1850, .y = 130, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
-        {.placed = 1, .width = 46, .height = 25, .x = 2100, .y = 40, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
-        {.placed = 1, .width = 48, .height = 27, .x = 2330, .y = 180, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
-        {.placed = 1, .width = 53, .height = 29, .x = 2560, .y = 90, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
-        {.placed = 1, .width = 44, .height = 24.5, .x = 2790, .y = 235, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
-        {.placed = 1, .width = 51, .height = 28, .x = 2960, .y = 150, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
-        {.placed = 1, .width = 47, .height = 30, .x = 3125.75, .y = 70, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
-        {.placed = 1, .width = 39, .height = 25.5, .x = 3550, .y = 140, .health = 1, .way = -1, .fly = flyWalk, .look = lookFish},
-        {.placed = 1, .width = 45, .height = 28, .x = 3600, .y = 35, .health = 1, .way = -1, .fly = flyWalk, .look = lookFish},
-        {.placed = 1, .width = 50, .height = 30, .x = 3655, .y = 36, .health = 1, .way = -1, .fly = flyWalk, .look = lookFish},
-        {.placed = 1, .width = 54.5, .height = 31, .x = 3715, .y = 35.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookFish},
-        {.placed = 1, .width = 42, .height = 26, .x = 3770, .y = 34, .health = 1, .way = -1, .fly = flyWalk, .look = lookFish},
-        {.placed = 1, .width = 48, .height = 28, .x = 3825, .y = 35, .health = 1, .way = -1, .fly = flyWalk, .look = lookFish},
-        {.placed = 1, .width = 47.5, .height = 25, .x = 3880, .y = 200, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
-        {.placed = 1, .width = 59, .height = 31, .x = 3940, .y = 110, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
-        {.placed = 1, .width = 52, .height = 28, .x = 4005, .y = 225, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
+        // look, fly, width, height, x, y[, health, way[, body]]
+        placed(lookFish, flyHover, 43.5, 24, 1319.75, 60),
+        placed(lookFish, flyHover, 50, 26, 1520, 220),
+        placed(lookFish, flyHover, 52, 28, 1634, 290),
+        placed(lookFish, flyHover, 55, 30, 1850, 130),
+        placed(lookFish, flyHover, 46, 25, 2100, 40),
+        placed(lookFish, flyHover, 48, 27, 2330, 180),
+        placed(lookFish, flyHover, 53, 29, 2560, 90),
+        placed(lookFish, flyHover, 44, 24.5, 2790, 235),
+        placed(lookFish, flyHover, 51, 28, 2960, 150),
+        placed(lookFish, flyHover, 47, 30, 3125.75, 70),
+        placed(lookFish, flyWalk, 39, 25.5, 3550, 140),
+        placed(lookFish, flyWalk, 45, 28, 3600, 35),
+        placed(lookFish, flyWalk, 50, 30, 3655, 36),
+        placed(lookFish, flyWalk, 54.5, 31, 3715, 35.5),
+        placed(lookFish, flyWalk, 42, 26, 3770, 34),
+        placed(lookFish, flyWalk, 48, 28, 3825, 35),
+        placed(lookFish, flyHover, 47.5, 25, 3880, 200),
+        placed(lookFish, flyHover, 59, 31, 3940, 110),
+        placed(lookFish, flyHover, 52, 28, 4005, 225),
     }, {
         {.count = 1, .health = 2, .fly = flyHover, .look = lookFish},
     }),
@@ -426,17 +439,18 @@ const LevelLayout kLevel16{
     .moveEverythingUpDown1 = 0,
     .backgroundImage = "images/mountain3.png",
     .groundBlocks = {
-        {.width = 600, .height = 166, .x = 325, .y = 317.5},         // start floor, top 234.5, x 25 to 625
-        {.width = 200, .height = 400, .x = -75, .y = 195},           // wall, top -5, right face 25
-        {.width = 320, .height = 221, .x = 856.5, .y = 290},         // top 179.5, after a gap of 71.5
-        {.width = 420, .height = 241, .x = 1281.5, .y = 280},        // top 159.5, after a gap of 55
-        {.width = 547, .height = 243, .x = 1894.5, .y = 279},        // top 157.5, after a gap of 129.5, to x 2168
-        {.width = 330, .height = 137, .x = 2443.5, .y = 332},        // low block under the shelf, top 263.5
-        {.width = 825, .height = 48.5, .x = 2691, .y = 133.25},      // the shelf, top 109, 106 over block 6, after a gap of 110.5
-        {.width = 575.5, .height = 140, .x = 2995.75, .y = 330.5},   // low block, top 260.5, 99.5 past block 6, to x 3283.5
-        {.width = 897.5, .height = 150, .x = 5359.25, .y = 107.5},   // high shelf, top 32.5, after the gap of 1627
-        {.width = 43.5, .height = 269.5, .x = 5894.25, .y = 121.75}, // thin pillar, -13 to 256.5, after a gap of 64.5
-        {.width = 1147, .height = 166, .x = 6659.5, .y = 318},       // last block, top 235, after a gap of 170
+        // width, height, x, y[, fill, tiled, hidden strip]
+        {600, 166, 325, 317.5},  // start floor, top 234.5, x 25 to 625
+        {200, 400, -75, 195},  // wall, top -5, right face 25
+        {320, 221, 856.5, 290},  // top 179.5, after a gap of 71.5
+        {420, 241, 1281.5, 280},  // top 159.5, after a gap of 55
+        {547, 243, 1894.5, 279},  // top 157.5, after a gap of 129.5, to x 2168
+        {330, 137, 2443.5, 332},  // low block under the shelf, top 263.5
+        {825, 48.5, 2691, 133.25},  // the shelf, top 109, 106 over block 6, after a gap of 110.5
+        {575.5, 140, 2995.75, 330.5},  // low block, top 260.5, 99.5 past block 6, to x 3283.5
+        {897.5, 150, 5359.25, 107.5},  // high shelf, top 32.5, after the gap of 1627
+        {43.5, 269.5, 5894.25, 121.75},  // thin pillar, -13 to 256.5, after a gap of 64.5
+        {1147, 166, 6659.5, 318},  // last block, top 235, after a gap of 170
     },
     .groundtopFill = "images/ground4000.png",
     .waterBlocks = {},
@@ -469,23 +483,24 @@ const LevelLayout kLevel16{
         Point{6400, 175},   // over the last block
     },
     .enemySlots = withUnplaced({
-        {.placed = 1, .width = 50, .height = 40, .x = 900, .y = 159.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 1350, .y = 139.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 1750, .y = 137.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 2050, .y = 137.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 2400, .y = 89, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 2580, .y = 89, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 2760, .y = 89, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 2950, .y = 89, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 3000, .y = 240.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 42.5, .height = 29.5, .x = 3610, .y = 45, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 1, .width = 36.5, .height = 28.5, .x = 4246, .y = 130, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 1, .width = 40, .height = 29, .x = 4568.5, .y = 95, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},
-        {.placed = 1, .width = 24, .height = 32.5, .x = 5100, .y = 16.25, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 5500, .y = 12.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 6300, .y = 215, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 6550, .y = 215, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 6800, .y = 215, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
+        // look, fly, width, height, x, y[, health, way[, body]]
+        placed(lookRaptor, flyWalk, 50, 40, 900, 159.5),
+        placed(lookRaptor, flyWalk, 50, 40, 1350, 139.5),
+        placed(lookRaptor, flyWalk, 50, 40, 1750, 137.5),
+        placed(lookRaptor, flyWalk, 50, 40, 2050, 137.5),
+        placed(lookRaptor, flyWalk, 50, 40, 2400, 89),
+        placed(lookRaptor, flyWalk, 50, 40, 2580, 89),
+        placed(lookRaptor, flyWalk, 50, 40, 2760, 89),
+        placed(lookRaptor, flyWalk, 50, 40, 2950, 89),
+        placed(lookRaptor, flyWalk, 50, 40, 3000, 240.5),
+        placed(lookPterodactyl, flyHover, 42.5, 29.5, 3610, 45),
+        placed(lookPterodactyl, flyHover, 36.5, 28.5, 4246, 130),
+        placed(lookPterodactyl, flyHover, 40, 29, 4568.5, 95),
+        placed(lookRaptor, flyWalk, 24, 32.5, 5100, 16.25),
+        placed(lookRaptor, flyWalk, 50, 40, 5500, 12.5),
+        placed(lookRaptor, flyWalk, 50, 40, 6300, 215),
+        placed(lookRaptor, flyWalk, 50, 40, 6550, 215),
+        placed(lookRaptor, flyWalk, 50, 40, 6800, 215),
     }, {
         {.count = 2, .fly = flyWalk, .look = lookRaptor},
         {.count = 1, .health = 2, .fly = flyWalk, .look = lookRaptor},
@@ -507,25 +522,27 @@ const LevelLayout kLevel17{
     .moveEverythingUpDown1 = 1,
     .backgroundImage = "images/cavebackground1.png",
     .groundBlocks = {
-        {.width = 155, .height = 86, .x = 87.5, .y = 280},            // start ledge, top 237, x 10 to 165
-        {.width = 163.5, .height = 997, .x = -71.75, .y = 448.5},     // left wall, top -50, right face 10
-        {.width = 188.5, .height = 664.5, .x = 367.25, .y = 324.75},  // between the shafts, -7.5 to 657, x 273 to 461.5
-        {.width = 140, .height = 30, .x = 203, .y = 430},             // shelf from the right, top 415
-        {.width = 140, .height = 30, .x = 80, .y = 535.5},            // shelf from the left, top 520.5
-        {.width = 143, .height = 30, .x = 201.5, .y = 645.5},         // shelf from the right, top 630.5
-        {.width = 758.5, .height = 150, .x = 389.25, .y = 822.5},     // pit floor, top 747.5, x 10 to 768.5
-        {.width = 130, .height = 30, .x = 671.5, .y = 640},           // second shaft, shelf from the right, top 625
-        {.width = 241.5, .height = 677.5, .x = 857.25, .y = 561.25},  // right of the second shaft, top 222.5, x 736.5 to 978
-        {.width = 105, .height = 30, .x = 514, .y = 555},             // shelf from the left, top 540
-        {.width = 150, .height = 25, .x = 661.5, .y = 464},           // shelf from the right, top 451.5
-        {.width = 622, .height = 100, .x = 1289, .y = 341.5},         // under the pool, top 291.5
-        {.width = 580, .height = 200, .x = 1890, .y = 320},           // the cave's block, top 220, to x 2180
-        {.width = 109, .height = 500, .x = 2234.5, .y = 186},         // end wall, top -64
-        {.width = 120, .height = 40, .x = 367.25, .y = -27.5},        // cap on block 3, top -47.5
+        // width, height, x, y[, fill, tiled, hidden strip]
+        {155, 86, 87.5, 280},  // start ledge, top 237, x 10 to 165
+        {163.5, 997, -71.75, 448.5},  // left wall, top -50, right face 10
+        {188.5, 664.5, 367.25, 324.75},  // between the shafts, -7.5 to 657, x 273 to 461.5
+        {140, 30, 203, 430},  // shelf from the right, top 415
+        {140, 30, 80, 535.5},  // shelf from the left, top 520.5
+        {143, 30, 201.5, 645.5},  // shelf from the right, top 630.5
+        {758.5, 150, 389.25, 822.5},  // pit floor, top 747.5, x 10 to 768.5
+        {130, 30, 671.5, 640},  // second shaft, shelf from the right, top 625
+        {241.5, 677.5, 857.25, 561.25},  // right of the second shaft, top 222.5, x 736.5 to 978
+        {105, 30, 514, 555},  // shelf from the left, top 540
+        {150, 25, 661.5, 464},  // shelf from the right, top 451.5
+        {622, 100, 1289, 341.5},  // under the pool, top 291.5
+        {580, 200, 1890, 320},  // the cave's block, top 220, to x 2180
+        {109, 500, 2234.5, 186},  // end wall, top -64
+        {120, 40, 367.25, -27.5},  // cap on block 3, top -47.5
     },
     .groundtopFill = "images/ground3000.png",
     .waterBlocks = {
-        {.width = 622, .height = 70, .x = 1289, .y = 256.5},  // the pool, 221.5 to 291.5
+        // width, height, x, y
+        {622, 70, 1289, 256.5},  // the pool, 221.5 to 291.5
     },
     .platformPositions = {
         Point{570, 695},     // low beside shelf 8
@@ -537,19 +554,20 @@ const LevelLayout kLevel17{
     },
     .itemPositions = {},
     .enemySlots = withUnplaced({
-        {.placed = 1, .width = 26, .height = 40, .x = 60, .y = 500.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookBronto},
-        {.placed = 1, .width = 26, .height = 40, .x = 220, .y = 610.5, .health = 1, .way = 1, .fly = flyWalk, .look = lookBronto},
-        {.placed = 1, .width = 26, .height = 40, .x = 180, .y = 727.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookBronto},
-        {.placed = 1, .width = 26, .height = 40, .x = 380, .y = 727.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookBronto},
-        {.placed = 1, .width = 26, .height = 40, .x = 520, .y = 727.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookBronto},
-        {.placed = 1, .width = 26, .height = 40, .x = 690, .y = 605, .health = 1, .way = 1, .fly = flyWalk, .look = lookBronto},
-        {.placed = 1, .width = 26, .height = 40, .x = 510, .y = 520, .health = 1, .way = -1, .fly = flyWalk, .look = lookBronto},
-        {.placed = 1, .width = 26, .height = 40, .x = 600, .y = 431.5, .health = 1, .way = 1, .fly = flyWalk, .look = lookBronto},
-        {.placed = 1, .width = 26, .height = 40, .x = 690, .y = 318, .health = 1, .way = 1, .fly = flyWalk, .look = lookBronto},
-        {.placed = 1, .width = 26, .height = 40, .x = 640, .y = 264, .health = 1, .way = 1, .fly = flyWalk, .look = lookBronto},
-        {.placed = 1, .width = 26, .height = 40, .x = 722, .y = 210, .health = 1, .way = 1, .fly = flyWalk, .look = lookBronto},
-        {.placed = 1, .width = 26, .height = 40, .x = 900, .y = 202.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookBronto},
-        {.placed = 1, .width = 248.5, .height = 226, .x = 1289, .y = 178.5, .health = 25, .way = -1, .fly = flyWalk, .look = lookBronto},
+        // look, fly, width, height, x, y[, health, way[, body]]
+        placed(lookBronto, flyWalk, 26, 40, 60, 500.5),
+        placed(lookBronto, flyWalk, 26, 40, 220, 610.5, 1, 1),
+        placed(lookBronto, flyWalk, 26, 40, 180, 727.5),
+        placed(lookBronto, flyWalk, 26, 40, 380, 727.5),
+        placed(lookBronto, flyWalk, 26, 40, 520, 727.5),
+        placed(lookBronto, flyWalk, 26, 40, 690, 605, 1, 1),
+        placed(lookBronto, flyWalk, 26, 40, 510, 520),
+        placed(lookBronto, flyWalk, 26, 40, 600, 431.5, 1, 1),
+        placed(lookBronto, flyWalk, 26, 40, 690, 318, 1, 1),
+        placed(lookBronto, flyWalk, 26, 40, 640, 264, 1, 1),
+        placed(lookBronto, flyWalk, 26, 40, 722, 210, 1, 1),
+        placed(lookBronto, flyWalk, 26, 40, 900, 202.5),
+        placed(lookBronto, flyWalk, 248.5, 226, 1289, 178.5, 25),
     }, {
         {.count = 6, .fly = flyWalk, .look = lookRaptor},
         {.count = 1, .health = 2, .fly = flyWalk, .look = lookRaptor},
@@ -570,25 +588,27 @@ const LevelLayout kLevel18{
     .moveEverythingUpDown1 = 0,
     .backgroundImage = "images/mountains1.png",
     .groundBlocks = {
-        {.width = 665.5, .height = 166, .x = 352.75, .y = 317},   // start floor, top 234, x 20 to 685.5
-        {.width = 172, .height = 400, .x = -66, .y = 189},        // wall, top -11, right face 20
-        {.width = 114, .height = 336.5, .x = 742.5, .y = 231.75}, // the tall step, top 63.5
-        {.width = 494, .height = 166, .x = 1046.5, .y = 317.5},   // the giant's block, top 234.5, to x 1293.5
-        {.width = 512.5, .height = 166, .x = 1657.25, .y = 317},  // top 234, after a gap of 107.5, to the lake
-        {.width = 443, .height = 150, .x = 2571.5, .y = 128.5},   // the rock in the lake, top 53.5
-        {.width = 300, .height = 378, .x = 3328.5, .y = 211},     // the far shore, top 22
-        {.width = 155, .height = 170, .x = 3622, .y = 322},       // small blocks: top 237, after a gap of 66
-        {.width = 100, .height = 170, .x = 3869.5, .y = 324.5},   // top 239.5, after 120
-        {.width = 120, .height = 170, .x = 4148.5, .y = 321.5},   // top 236.5, after 169
-        {.width = 60.5, .height = 170, .x = 4333.75, .y = 323},   // top 238, after 95
-        {.width = 130, .height = 170, .x = 4529, .y = 322.5},     // top 237.5, after 100 (the wasp's gap)
-        {.width = 1218, .height = 166, .x = 5288, .y = 317},      // the cave's block, top 234, after 85, to x 5897
-        {.width = 163, .height = 166, .x = 6732.5, .y = 315},     // beyond the second pool, top 232
+        // width, height, x, y[, fill, tiled, hidden strip]
+        {665.5, 166, 352.75, 317},  // start floor, top 234, x 20 to 685.5
+        {172, 400, -66, 189},  // wall, top -11, right face 20
+        {114, 336.5, 742.5, 231.75},  // the tall step, top 63.5
+        {494, 166, 1046.5, 317.5},  // the giant's block, top 234.5, to x 1293.5
+        {512.5, 166, 1657.25, 317},  // top 234, after a gap of 107.5, to the lake
+        {443, 150, 2571.5, 128.5},  // the rock in the lake, top 53.5
+        {300, 378, 3328.5, 211},  // the far shore, top 22
+        {155, 170, 3622, 322},  // small blocks: top 237, after a gap of 66
+        {100, 170, 3869.5, 324.5},  // top 239.5, after 120
+        {120, 170, 4148.5, 321.5},  // top 236.5, after 169
+        {60.5, 170, 4333.75, 323},  // top 238, after 95
+        {130, 170, 4529, 322.5},  // top 237.5, after 100 (the wasp's gap)
+        {1218, 166, 5288, 317},  // the cave's block, top 234, after 85, to x 5897
+        {163, 166, 6732.5, 315},  // beyond the second pool, top 232
     },
     .groundtopFill = "images/ground3000.png",
     .waterBlocks = {
-        {.width = 1265, .height = 311, .x = 2546, .y = 176.5},  // the lake, 21 to 332, no floor but the rock
-        {.width = 754, .height = 122, .x = 6274, .y = 294},     // the pool beyond the cave, 233 to 355
+        // width, height, x, y
+        {1265, 311, 2546, 176.5},  // the lake, 21 to 332, no floor but the rock
+        {754, 122, 6274, 294},  // the pool beyond the cave, 233 to 355
     },
     .platformPositions = {
         Point{560, 187.5},  // up the step
@@ -604,24 +624,25 @@ const LevelLayout kLevel18{
         Point{4529, 185},    // over block 12
     },
     .enemySlots = withUnplaced({
-        {.placed = 1, .width = 50, .height = 40, .x = 380, .y = 214, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 742.5, .y = 43.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 203, .height = 222.5, .x = 1000, .y = 123.25, .health = 15, .way = -0.1, .fly = flyWalk, .look = lookBronto},
-        {.placed = 1, .width = 66, .height = 44, .x = 1700, .y = 212, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
-        {.placed = 1, .width = 50, .height = 40, .x = 2571.5, .y = 33.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 48, .height = 30.5, .x = 2000, .y = 70, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
-        {.placed = 1, .width = 39.5, .height = 24, .x = 2200, .y = 120, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
-        {.placed = 1, .width = 44, .height = 27, .x = 2900, .y = 60, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
-        {.placed = 1, .width = 42, .height = 26, .x = 3080, .y = 110, .health = 1, .way = -1, .fly = flyHover, .look = lookFish},
-        {.placed = 1, .width = 50, .height = 40, .x = 3380, .y = 2, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 3869.5, .y = 219.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 4148.5, .y = 216.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 34.5, .height = 25, .x = 4414, .y = 195, .health = 1, .way = 0.01, .fly = flyHover, .look = lookWasp},
-        {.placed = 1, .width = 50, .height = 40, .x = 4900, .y = 214, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 5100, .y = 214, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 5300, .y = 214, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 5500, .y = 214, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 5700, .y = 214, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
+        // look, fly, width, height, x, y[, health, way[, body]]
+        placed(lookRaptor, flyWalk, 50, 40, 380, 214),
+        placed(lookRaptor, flyWalk, 50, 40, 742.5, 43.5),
+        placed(lookBronto, flyWalk, 203, 222.5, 1000, 123.25, 15, -0.1),
+        placed(lookTriceratops, flyWalk, 66, 44, 1700, 212),
+        placed(lookRaptor, flyWalk, 50, 40, 2571.5, 33.5),
+        placed(lookFish, flyHover, 48, 30.5, 2000, 70),
+        placed(lookFish, flyHover, 39.5, 24, 2200, 120),
+        placed(lookFish, flyHover, 44, 27, 2900, 60),
+        placed(lookFish, flyHover, 42, 26, 3080, 110),
+        placed(lookRaptor, flyWalk, 50, 40, 3380, 2),
+        placed(lookRaptor, flyWalk, 50, 40, 3869.5, 219.5),
+        placed(lookRaptor, flyWalk, 50, 40, 4148.5, 216.5),
+        placed(lookWasp, flyHover, 34.5, 25, 4414, 195, 1, 0.01),
+        placed(lookRaptor, flyWalk, 50, 40, 4900, 214),
+        placed(lookRaptor, flyWalk, 50, 40, 5100, 214),
+        placed(lookRaptor, flyWalk, 50, 40, 5300, 214),
+        placed(lookRaptor, flyWalk, 50, 40, 5500, 214),
+        placed(lookRaptor, flyWalk, 50, 40, 5700, 214),
     }, {
         {.count = 1, .fly = flyWalk, .look = lookRaptor},
         {.count = 1, .health = 2, .fly = flyWalk, .look = lookRaptor},
@@ -643,24 +664,26 @@ const LevelLayout kLevel19{
     .moveEverythingUpDown1 = 1,
     .backgroundImage = "images/cavebackground1.png",
     .groundBlocks = {
-        {.width = 900, .height = 166, .x = 480, .y = 313.5},        // start floor, top 230.5, x 30 to 930
-        {.width = 203.5, .height = 600, .x = -71.75, .y = 100},     // wall, top -200, right face 30
-        {.width = 160, .height = 42.5, .x = 780, .y = 209.25},      // low block on the floor, top 188
-        {.width = 67, .height = 306.5, .x = 963.5, .y = 246.75},    // pillar, top 93.5, x 930 to 997
-        {.width = 230, .height = 20, .x = 935, .y = 121},           // shelf across the pillar, top 111
-        {.width = 80, .height = 623, .x = 1040, .y = -322},         // hanging wall, -633.5 to -10.5, right face 1080
-        {.width = 1187, .height = 200, .x = 1590.5, .y = 363},      // flooded floor, top 263, x 997 to 2184
-        {.width = 155, .height = 86, .x = 1677.5, .y = 220},        // standing in the water, top 177
-        {.width = 327, .height = 1017, .x = 2313.5, .y = 77.5},     // pillar through block 12, -431 to 586
-        {.width = 300, .height = 10, .x = 1345, .y = -324},         // shelf, top -329, x 1195 to 1495
-        {.width = 260, .height = 12, .x = 1665, .y = -328.5},       // shelf, top -334.5, x 1535 to 1795
-        {.width = 861, .height = 40, .x = 2309.5, .y = -346},       // the cave's shelf, top -366, x 1879 to 2740
-        {.width = 403, .height = 1100, .x = 2941.5, .y = -102},     // end wall, top -652
-        {.width = 150, .height = 64.5, .x = 1375, .y = -361.25},    // on block 10, top -393.5
+        // width, height, x, y[, fill, tiled, hidden strip]
+        {900, 166, 480, 313.5},  // start floor, top 230.5, x 30 to 930
+        {203.5, 600, -71.75, 100},  // wall, top -200, right face 30
+        {160, 42.5, 780, 209.25},  // low block on the floor, top 188
+        {67, 306.5, 963.5, 246.75},  // pillar, top 93.5, x 930 to 997
+        {230, 20, 935, 121},  // shelf across the pillar, top 111
+        {80, 623, 1040, -322},  // hanging wall, -633.5 to -10.5, right face 1080
+        {1187, 200, 1590.5, 363},  // flooded floor, top 263, x 997 to 2184
+        {155, 86, 1677.5, 220},  // standing in the water, top 177
+        {327, 1017, 2313.5, 77.5},  // pillar through block 12, -431 to 586
+        {300, 10, 1345, -324},  // shelf, top -329, x 1195 to 1495
+        {260, 12, 1665, -328.5},  // shelf, top -334.5, x 1535 to 1795
+        {861, 40, 2309.5, -346},  // the cave's shelf, top -366, x 1879 to 2740
+        {403, 1100, 2941.5, -102},  // end wall, top -652
+        {150, 64.5, 1375, -361.25},  // on block 10, top -393.5
     },
     .groundtopFill = "images/ground4000.png",
     .waterBlocks = {
-        {.width = 1120.5, .height = 179.5, .x = 1589.75, .y = 325.25},  // 27.5 deep over the floor, x 1029.5 to 2150
+        // width, height, x, y
+        {1120.5, 179.5, 1589.75, 325.25},  // 27.5 deep over the floor, x 1029.5 to 2150
     },
     .platformPositions = {
         Point{1100, 234.5},   // rightwards over the water
@@ -683,26 +706,27 @@ const LevelLayout kLevel19{
     },
     .itemPositions = {},
     .enemySlots = std::vector<EnemySlot>{
-        {.placed = 1, .width = 20.5, .height = 24, .x = 300, .y = 218.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 740, .y = 168, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 963.5, .y = 73.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 1330, .y = 162, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 1200, .y = 241, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 1730, .y = 157, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 1677.5, .y = 93.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 2080, .y = 241, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 1878, .y = 47.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 1932, .y = -91.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 1600, .y = -151.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 1427, .y = -181.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 1335, .y = -413.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 1415, .y = -413.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 1700, .y = -354.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 1980, .y = -386, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 2250, .y = -451, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 2380, .y = -451, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 2540, .y = -386, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 2610, .y = -386, .health = 2, .way = -1, .fly = flyWalk, .look = lookRaptor},
+        // look, fly, width, height, x, y[, health, way[, body]]
+        placed(lookRaptor, flyWalk, 20.5, 24, 300, 218.5),
+        placed(lookRaptor, flyWalk, 50, 40, 740, 168),
+        placed(lookRaptor, flyWalk, 50, 40, 963.5, 73.5),
+        placed(lookRaptor, flyWalk, 50, 40, 1330, 162),
+        placed(lookRaptor, flyWalk, 50, 40, 1200, 241),
+        placed(lookRaptor, flyWalk, 50, 40, 1730, 157),
+        placed(lookRaptor, flyWalk, 50, 40, 1677.5, 93.5),
+        placed(lookRaptor, flyWalk, 50, 40, 2080, 241),
+        placed(lookRaptor, flyWalk, 50, 40, 1878, 47.5),
+        placed(lookRaptor, flyWalk, 50, 40, 1932, -91.5),
+        placed(lookRaptor, flyWalk, 50, 40, 1600, -151.5),
+        placed(lookRaptor, flyWalk, 50, 40, 1427, -181.5),
+        placed(lookRaptor, flyWalk, 50, 40, 1335, -413.5),
+        placed(lookRaptor, flyWalk, 50, 40, 1415, -413.5),
+        placed(lookRaptor, flyWalk, 50, 40, 1700, -354.5),
+        placed(lookRaptor, flyWalk, 50, 40, 1980, -386),
+        placed(lookRaptor, flyWalk, 50, 40, 2250, -451),
+        placed(lookRaptor, flyWalk, 50, 40, 2380, -451),
+        placed(lookRaptor, flyWalk, 50, 40, 2540, -386),
+        placed(lookRaptor, flyWalk, 50, 40, 2610, -386, 2),
     },
     .cavePosition = {2693.5, -402.5},
     .playerStart = {49.5, 213},
@@ -722,26 +746,27 @@ const LevelLayout kLevel20{
     .moveEverythingUpDown1 = 0,
     .backgroundImage = "images/rockies1.png",
     .groundBlocks = {
-        {.width = 500, .height = 166, .x = 270, .y = 317.5},        // start floor, top 234.5, x 20 to 520
-        {.width = 214.5, .height = 500, .x = -87.25, .y = 100},     // wall, top -150, right face 20
-        {.width = 574.5, .height = 130, .x = 912.75, .y = 335},     // first room's floor, top 270, after the pit of 105.5
-        {.width = 200, .height = 241.5, .x = 800, .y = 84.25},      // hanging over it, -36.5 to 205: a passage 65 high
-        {.width = 120, .height = 20, .x = 960, .y = 193.5},         // shelf, top 183.5
-        {.width = 120, .height = 362.5, .x = 1260, .y = 218.75},    // the room's right wall, top 37.5, to x 1320
-        {.width = 120, .height = 20, .x = 1140, .y = 118.5},        // shelf, top 108.5
-        {.width = 140, .height = 150, .x = 1512, .y = 328.5},       // between the rooms, top 253.5, gaps of 122 and 130.5
-        {.width = 537.5, .height = 140, .x = 1981.25, .y = 331.5},  // second room's floor, top 261.5, x 1712.5 to 2250
-        {.width = 100, .height = 364.5, .x = 2300, .y = 217.75},    // the room's right wall, top 35.5, to x 2350
-        {.width = 200, .height = 263.5, .x = 1850, .y = 71.75},     // hanging over it, -60 to 203.5: a passage 58 high
-        {.width = 120, .height = 20, .x = 2010, .y = 185},          // shelf, top 175
-        {.width = 120, .height = 20, .x = 2190, .y = 112.5},        // shelf, top 102.5
-        {.width = 569.5, .height = 23, .x = 2634.75, .y = 45},      // stack, top shelf, top 33.5, from the top of block 10
-        {.width = 100, .height = 439.5, .x = 3020, .y = 43.75},     // tall block closing the stack, -176 to 263.5
-        {.width = 555, .height = 15.5, .x = 2692.5, .y = 116.25},   // stack, top 108.5, open at the left
-        {.width = 539.5, .height = 20, .x = 2619.75, .y = 186},     // stack, top 176, open at the right
-        {.width = 560, .height = 18, .x = 2690, .y = 253.5},        // stack, top 244.5, open at the left
-        {.width = 1117, .height = 84, .x = 2858.5, .y = 358},       // floor under the stack, top 316, x 2300 to 3417
-        {.width = 151.5, .height = 345, .x = 3375.75, .y = 227.5},  // last block, top 55, to x 3451.5
+        // width, height, x, y[, fill, tiled, hidden strip]
+        {500, 166, 270, 317.5},  // start floor, top 234.5, x 20 to 520
+        {214.5, 500, -87.25, 100},  // wall, top -150, right face 20
+        {574.5, 130, 912.75, 335},  // first room's floor, top 270, after the pit of 105.5
+        {200, 241.5, 800, 84.25},  // hanging over it, -36.5 to 205: a passage 65 high
+        {120, 20, 960, 193.5},  // shelf, top 183.5
+        {120, 362.5, 1260, 218.75},  // the room's right wall, top 37.5, to x 1320
+        {120, 20, 1140, 118.5},  // shelf, top 108.5
+        {140, 150, 1512, 328.5},  // between the rooms, top 253.5, gaps of 122 and 130.5
+        {537.5, 140, 1981.25, 331.5},  // second room's floor, top 261.5, x 1712.5 to 2250
+        {100, 364.5, 2300, 217.75},  // the room's right wall, top 35.5, to x 2350
+        {200, 263.5, 1850, 71.75},  // hanging over it, -60 to 203.5: a passage 58 high
+        {120, 20, 2010, 185},  // shelf, top 175
+        {120, 20, 2190, 112.5},  // shelf, top 102.5
+        {569.5, 23, 2634.75, 45},  // stack, top shelf, top 33.5, from the top of block 10
+        {100, 439.5, 3020, 43.75},  // tall block closing the stack, -176 to 263.5
+        {555, 15.5, 2692.5, 116.25},  // stack, top 108.5, open at the left
+        {539.5, 20, 2619.75, 186},  // stack, top 176, open at the right
+        {560, 18, 2690, 253.5},  // stack, top 244.5, open at the left
+        {1117, 84, 2858.5, 358},  // floor under the stack, top 316, x 2300 to 3417
+        {151.5, 345, 3375.75, 227.5},  // last block, top 55, to x 3451.5
     },
     .groundtopFill = "images/ground3000.png",
     .waterBlocks = {},
@@ -777,26 +802,27 @@ const LevelLayout kLevel20{
         Point{3520, 25},
     },
     .enemySlots = std::vector<EnemySlot>{
-        {.placed = 1, .width = 58, .height = 34, .x = 380, .y = 217.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
-        {.placed = 1, .width = 52, .height = 31, .x = 1040, .y = 254.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
-        {.placed = 1, .width = 45, .height = 28, .x = 960, .y = 169.5, .health = 1, .way = 1, .fly = flyWalk, .look = lookTriceratops},
-        {.placed = 1, .width = 48, .height = 30, .x = 1140, .y = 93.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
-        {.placed = 1, .width = 63, .height = 38.5, .x = 1260, .y = 18.25, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
-        {.placed = 1, .width = 55, .height = 33, .x = 1512, .y = 237, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
-        {.placed = 1, .width = 50, .height = 30.5, .x = 2100, .y = 246.25, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
-        {.placed = 1, .width = 44, .height = 27, .x = 2010, .y = 161.5, .health = 1, .way = 1, .fly = flyWalk, .look = lookTriceratops},
-        {.placed = 1, .width = 47, .height = 29, .x = 2190, .y = 88, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
-        {.placed = 1, .width = 41, .height = 26, .x = 2500, .y = 20.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
-        {.placed = 1, .width = 43, .height = 27.5, .x = 2750, .y = 19.75, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
-        {.placed = 1, .width = 39, .height = 25.5, .x = 2600, .y = 95.75, .health = 1, .way = 1, .fly = flyWalk, .look = lookTriceratops},
-        {.placed = 1, .width = 42, .height = 26.5, .x = 2820, .y = 95.25, .health = 1, .way = 1, .fly = flyWalk, .look = lookTriceratops},
-        {.placed = 1, .width = 46, .height = 28.5, .x = 2480, .y = 161.75, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
-        {.placed = 1, .width = 45, .height = 27.5, .x = 2700, .y = 162.25, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
-        {.placed = 1, .width = 49, .height = 30, .x = 2600, .y = 229.5, .health = 1, .way = 1, .fly = flyWalk, .look = lookTriceratops},
-        {.placed = 1, .width = 40, .height = 26, .x = 2830, .y = 231.5, .health = 1, .way = 1, .fly = flyWalk, .look = lookTriceratops},
-        {.placed = 1, .width = 60, .height = 36, .x = 2450, .y = 298, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
-        {.placed = 1, .width = 57, .height = 35, .x = 2800, .y = 298.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
-        {.placed = 1, .width = 37, .height = 25.5, .x = 3020, .y = 303.25, .health = 1, .way = -1, .fly = flyWalk, .look = lookTriceratops},
+        // look, fly, width, height, x, y[, health, way[, body]]
+        placed(lookTriceratops, flyWalk, 58, 34, 380, 217.5),
+        placed(lookTriceratops, flyWalk, 52, 31, 1040, 254.5),
+        placed(lookTriceratops, flyWalk, 45, 28, 960, 169.5, 1, 1),
+        placed(lookTriceratops, flyWalk, 48, 30, 1140, 93.5),
+        placed(lookTriceratops, flyWalk, 63, 38.5, 1260, 18.25),
+        placed(lookTriceratops, flyWalk, 55, 33, 1512, 237),
+        placed(lookTriceratops, flyWalk, 50, 30.5, 2100, 246.25),
+        placed(lookTriceratops, flyWalk, 44, 27, 2010, 161.5, 1, 1),
+        placed(lookTriceratops, flyWalk, 47, 29, 2190, 88),
+        placed(lookTriceratops, flyWalk, 41, 26, 2500, 20.5),
+        placed(lookTriceratops, flyWalk, 43, 27.5, 2750, 19.75),
+        placed(lookTriceratops, flyWalk, 39, 25.5, 2600, 95.75, 1, 1),
+        placed(lookTriceratops, flyWalk, 42, 26.5, 2820, 95.25, 1, 1),
+        placed(lookTriceratops, flyWalk, 46, 28.5, 2480, 161.75),
+        placed(lookTriceratops, flyWalk, 45, 27.5, 2700, 162.25),
+        placed(lookTriceratops, flyWalk, 49, 30, 2600, 229.5, 1, 1),
+        placed(lookTriceratops, flyWalk, 40, 26, 2830, 231.5, 1, 1),
+        placed(lookTriceratops, flyWalk, 60, 36, 2450, 298),
+        placed(lookTriceratops, flyWalk, 57, 35, 2800, 298.5),
+        placed(lookTriceratops, flyWalk, 37, 25.5, 3020, 303.25),
     },
     .cavePosition = {4023, 105},
     .playerStart = {64, 216.5},

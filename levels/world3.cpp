@@ -31,21 +31,22 @@ const LevelLayout kLevel21{
     .moveEverythingUpDown1 = 0,
     .backgroundImage = "images/cavebackground1.png",
     .groundBlocks = {
-        {.width = 170, .height = 166, .x = 85, .y = 247},           // starting ledge, top 164
-        {.width = 163, .height = 493, .x = -81.5, .y = 83.5},       // wall, top -163
-        {.width = 157.5, .height = 126.5, .x = 248.75, .y = 266.75}, // step down, top 203.5
-        {.width = 1360, .height = 80, .x = 1007.5, .y = 299.5},     // cave floor, top 259.5, to x 1687.5
-        {.width = 65, .height = 75, .x = 1188, .y = 222},           // pillar, top 184.5
-        {.width = 76, .height = 74, .x = 1344, .y = 222.5},         // pillar, top 185.5, after a fire pit of 85.5
-        {.width = 69.5, .height = 77, .x = 1490.75, .y = 221},      // pillar, top 182.5, after a fire pit of 74
-        {.width = 82, .height = 79, .x = 1646.5, .y = 220},         // pillar, top 180.5, after a fire pit of 80
-        {.width = 150, .height = 167.5, .x = 1868, .y = 246.25},    // high block, top 162.5, after a gap of 105.5
-        {.width = 244.5, .height = 132.5, .x = 2201.25, .y = 263.75}, // basin block, top 197.5, after a gap of 136
-        {.width = 33, .height = 107, .x = 2119.5, .y = 195.5},      // left post, top 142
-        {.width = 29.5, .height = 91, .x = 2268.75, .y = 179.5},    // right post, top 134
-        {.width = 130, .height = 138.5, .x = 2536, .y = 260.75},    // block, top 191.5, after a gap of 147.5
-        {.width = 125, .height = 93, .x = 2813.5, .y = 283.5},      // block, top 237, after the fire gap of 150
-        {.width = 859.5, .height = 123.5, .x = 3390.25, .y = 268.25}, // cave stretch, top 206.5, after a gap of 84.5
+        // width, height, x, y[, fill, tiled, hidden strip]
+        {170, 166, 85, 247},  // starting ledge, top 164
+        {163, 493, -81.5, 83.5},  // wall, top -163
+        {157.5, 126.5, 248.75, 266.75},  // step down, top 203.5
+        {1360, 80, 1007.5, 299.5},  // cave floor, top 259.5, to x 1687.5
+        {65, 75, 1188, 222},  // pillar, top 184.5
+        {76, 74, 1344, 222.5},  // pillar, top 185.5, after a fire pit of 85.5
+        {69.5, 77, 1490.75, 221},  // pillar, top 182.5, after a fire pit of 74
+        {82, 79, 1646.5, 220},  // pillar, top 180.5, after a fire pit of 80
+        {150, 167.5, 1868, 246.25},  // high block, top 162.5, after a gap of 105.5
+        {244.5, 132.5, 2201.25, 263.75},  // basin block, top 197.5, after a gap of 136
+        {33, 107, 2119.5, 195.5},  // left post, top 142
+        {29.5, 91, 2268.75, 179.5},  // right post, top 134
+        {130, 138.5, 2536, 260.75},  // block, top 191.5, after a gap of 147.5
+        {125, 93, 2813.5, 283.5},  // block, top 237, after the fire gap of 150
+        {859.5, 123.5, 3390.25, 268.25},  // cave stretch, top 206.5, after a gap of 84.5
     },
     .groundtopFill = "images/ground4000.png",
     .waterBlocks = {},
@@ -58,20 +59,21 @@ const LevelLayout kLevel21{
         Point{3300, 150},  // on the cave stretch
     },
     .enemySlots = withUnplaced({
-        {.placed = 1, .width = 87.5, .height = 54.5, .x = 1263.25, .y = 232.25, .health = 10000, .way = 0.01, .fly = flyWalk, .look = lookFire},
-        {.placed = 1, .width = 75, .height = 56.5, .x = 1419, .y = 231.25, .health = 10000, .way = 0.01, .fly = flyWalk, .look = lookFire},
-        {.placed = 1, .width = 81.5, .height = 57, .x = 1565.5, .y = 231, .health = 10000, .way = 0.01, .fly = flyWalk, .look = lookFire},
-        {.placed = 1, .width = 119, .height = 49, .x = 2195, .y = 173, .health = 10000, .way = 0.01, .fly = flyWalk, .look = lookFire},
-        {.placed = 1, .width = 150, .height = 83.5, .x = 2676, .y = 281.75, .health = 10000, .way = 0.01, .fly = flyHover, .look = lookFire},
-        {.placed = 1, .width = 23.5, .height = 31, .x = 600, .y = 244, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 1188, .y = 164.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 1344, .y = 165.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 1490.75, .y = 162.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 950, .y = 239.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 1880, .y = 142.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 2560, .y = 171.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 3250, .y = 186.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 50, .height = 40, .x = 3550, .y = 186.5, .health = 1, .way = -1, .fly = flyWalk, .look = lookRaptor},
+        // look, fly, width, height, x, y[, health, way[, body]]
+        placed(lookFire, flyWalk, 87.5, 54.5, 1263.25, 232.25, 10000, 0.01),
+        placed(lookFire, flyWalk, 75, 56.5, 1419, 231.25, 10000, 0.01),
+        placed(lookFire, flyWalk, 81.5, 57, 1565.5, 231, 10000, 0.01),
+        placed(lookFire, flyWalk, 119, 49, 2195, 173, 10000, 0.01),
+        placed(lookFire, flyHover, 150, 83.5, 2676, 281.75, 10000, 0.01),
+        placed(lookRaptor, flyWalk, 23.5, 31, 600, 244),
+        placed(lookRaptor, flyWalk, 50, 40, 1188, 164.5),
+        placed(lookRaptor, flyWalk, 50, 40, 1344, 165.5),
+        placed(lookRaptor, flyWalk, 50, 40, 1490.75, 162.5),
+        placed(lookRaptor, flyWalk, 50, 40, 950, 239.5),
+        placed(lookRaptor, flyWalk, 50, 40, 1880, 142.5),
+        placed(lookRaptor, flyWalk, 50, 40, 2560, 171.5),
+        placed(lookRaptor, flyWalk, 50, 40, 3250, 186.5),
+        placed(lookRaptor, flyWalk, 50, 40, 3550, 186.5),
     }, {
         {.count = 6, .fly = flyWalk, .look = lookRaptor},
     }),
@@ -92,17 +94,18 @@ const LevelLayout kLevel22{
     .moveEverythingUpDown1 = 1,
     .backgroundImage = "images/mountains1.png",
     .groundBlocks = {
-        {.width = 512, .height = 161, .x = 356, .y = 319.5},         // floor of the shaft, top 239
-        {.width = 274.5, .height = 561.5, .x = -27.25, .y = 107.25}, // left wall, top -173.5
-        {.width = 310, .height = 465, .x = 485.5, .y = 158.5},       // column, top -74
-        {.width = 225.5, .height = 617, .x = 753.25, .y = -76.5},    // column, top -385
-        {.width = 347, .height = 1101.5, .x = 1039.5, .y = -272.75}, // column of the cave, top -823.5
-        {.width = 439.5, .height = 324.5, .x = 340.25, .y = -531.25}, // floating slab, -693.5 to -369
-        {.width = 220.5, .height = 686.5, .x = 10.25, .y = -710.25}, // column beside the slab, top -1053.5
-        {.width = 177.5, .height = 694, .x = -466.75, .y = -1010},   // far-left column, top -1357
-        {.width = 152, .height = 24, .x = 196.5, .y = -978},         // thin ledge, top -990
-        {.width = 273.5, .height = 85, .x = 1076.25, .y = -1080.5},  // roof of the niche, -1123 to -1038
-        {.width = 353, .height = 676.5, .x = 1389.5, .y = -784.75},  // wall right of the cave, top -1123
+        // width, height, x, y[, fill, tiled, hidden strip]
+        {512, 161, 356, 319.5},  // floor of the shaft, top 239
+        {274.5, 561.5, -27.25, 107.25},  // left wall, top -173.5
+        {310, 465, 485.5, 158.5},  // column, top -74
+        {225.5, 617, 753.25, -76.5},  // column, top -385
+        {347, 1101.5, 1039.5, -272.75},  // column of the cave, top -823.5
+        {439.5, 324.5, 340.25, -531.25},  // floating slab, -693.5 to -369
+        {220.5, 686.5, 10.25, -710.25},  // column beside the slab, top -1053.5
+        {177.5, 694, -466.75, -1010},  // far-left column, top -1357
+        {152, 24, 196.5, -978},  // thin ledge, top -990
+        {273.5, 85, 1076.25, -1080.5},  // roof of the niche, -1123 to -1038
+        {353, 676.5, 1389.5, -784.75},  // wall right of the cave, top -1123
     },
     .groundtopFill = "images/ground4000.png",
     .waterBlocks = {},
@@ -130,19 +133,20 @@ const LevelLayout kLevel22{
     },
     .itemPositions = {},
     .enemySlots = withUnplaced({
-        {.placed = 1, .width = 40, .height = 45, .x = 160, .y = 21.75, .health = 1, .way = 0.01, .fly = flyHover, .look = lookPterodactyl},     // in the shaft
-        {.placed = 1, .width = 40, .height = 45, .x = 420, .y = -200, .health = 1, .way = -0.01, .fly = flyHover, .look = lookPterodactyl},    // over block 3
-        {.placed = 1, .width = 40, .height = 45, .x = 760, .y = -500, .health = 1, .way = 1, .fly = flyHover, .look = lookPterodactyl},        // lane over block 4
-        {.placed = 1, .width = 40, .height = 45, .x = 400, .y = -800, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},       // lane over the slab
-        {.placed = 1, .width = 40, .height = 45, .x = 30, .y = -1125, .health = 1, .way = 0.01, .fly = flyHover, .look = lookPterodactyl},     // over the column's top
-        {.placed = 1, .width = 40, .height = 45, .x = 870, .y = -1070, .health = 1, .way = 0.01, .fly = flyHover, .look = lookPterodactyl},    // before the roof
-        {.placed = 1, .width = 40, .height = 45, .x = 600, .y = -960, .health = 1, .way = 1, .fly = flyHover, .look = lookPterodactyl},        // lane past the ledge
-        {.placed = 1, .width = 40, .height = 45, .x = 1050, .y = -1000, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},     // lane under the roof
-        {.placed = 1, .width = 40, .height = 45, .x = 1000, .y = -930, .health = 1, .way = 1, .fly = flyHover, .look = lookPterodactyl},       // lane over the cave
-        {.placed = 1, .width = 40, .height = 45, .x = -50, .y = -1136.5, .health = 1, .way = -0.01, .fly = flyHover, .look = lookPterodactyl}, // over the column's top
-        {.placed = 1, .width = 40, .height = 45, .x = 840, .y = -700, .health = 1, .way = -0.01, .fly = flyHover, .look = lookPterodactyl},    // beside block 5
-        {.placed = 1, .width = 40, .height = 45, .x = 200, .y = -900, .health = 1, .way = -0.01, .fly = flyHover, .look = lookPterodactyl},    // under the ledge
-        {.placed = 1, .width = 40, .height = 45, .x = 450, .y = -110, .health = 1, .way = -1, .fly = flyHover, .look = lookPterodactyl},       // lane across block 3
+        // look, fly, width, height, x, y[, health, way[, body]]
+        placed(lookPterodactyl, flyHover, 40, 45, 160, 21.75, 1, 0.01),  // in the shaft
+        placed(lookPterodactyl, flyHover, 40, 45, 420, -200, 1, -0.01),  // over block 3
+        placed(lookPterodactyl, flyHover, 40, 45, 760, -500, 1, 1),  // lane over block 4
+        placed(lookPterodactyl, flyHover, 40, 45, 400, -800),  // lane over the slab
+        placed(lookPterodactyl, flyHover, 40, 45, 30, -1125, 1, 0.01),  // over the column's top
+        placed(lookPterodactyl, flyHover, 40, 45, 870, -1070, 1, 0.01),  // before the roof
+        placed(lookPterodactyl, flyHover, 40, 45, 600, -960, 1, 1),  // lane past the ledge
+        placed(lookPterodactyl, flyHover, 40, 45, 1050, -1000),  // lane under the roof
+        placed(lookPterodactyl, flyHover, 40, 45, 1000, -930, 1, 1),  // lane over the cave
+        placed(lookPterodactyl, flyHover, 40, 45, -50, -1136.5, 1, -0.01),  // over the column's top
+        placed(lookPterodactyl, flyHover, 40, 45, 840, -700, 1, -0.01),  // beside block 5
+        placed(lookPterodactyl, flyHover, 40, 45, 200, -900, 1, -0.01),  // under the ledge
+        placed(lookPterodactyl, flyHover, 40, 45, 450, -110),  // lane across block 3
     }, {
         {.count = 7, .fly = flyHover, .look = lookPterodactyl},
     }),
@@ -160,25 +164,27 @@ const LevelLayout kLevel23{
     .moveEverythingUpDown1 = 0,
     .backgroundImage = "images/cavebackground1.png",
     .groundBlocks = {
-        {.width = 815.5, .height = 73, .x = 459.75, .y = 321.5},   // floor
-        {.width = 60.5, .height = 359.5, .x = 29.25, .y = 171.75}, // left wall
-        {.width = 857, .height = 53, .x = 482, .y = 7},            // ceiling
-        {.width = 111.5, .height = 218, .x = 380.25, .y = 112.5},  // column hanging from the ceiling
-        {.width = 333, .height = 403.5, .x = 1031.5, .y = 194.75}, // right wall
-        {.width = 157, .height = 37.5, .x = 733, .y = 281.75, .groundFill = "images/nest1.png"},    // nest bottom
-        {.width = 31, .height = 64, .x = 644, .y = 255.5, .groundFill = "images/nest1.png"},        // nest, left rim
-        {.width = 37.5, .height = 59.5, .x = 809.75, .y = 264.75, .groundFill = "images/nest1.png"}, // nest, right rim
-        {.width = 34, .height = 47.5, .x = 681.5, .y = 243.75, .groundFill = "images/egg1.png", .tiledFill = 0, .hiddenStrip = 1},   // egg
-        {.width = 39.5, .height = 52.5, .x = 758.75, .y = 249.75, .groundFill = "images/egg1.png", .tiledFill = 0, .hiddenStrip = 1}, // egg
-        {.width = 34.5, .height = 45.5, .x = 719.25, .y = 247.25, .groundFill = "images/egg1.png", .tiledFill = 0, .hiddenStrip = 1}, // egg
-        {.width = 158, .height = 26, .x = 479, .y = 153.5},        // ledge on the column's right side
+        // width, height, x, y[, fill, tiled, hidden strip]
+        {815.5, 73, 459.75, 321.5},  // floor
+        {60.5, 359.5, 29.25, 171.75},  // left wall
+        {857, 53, 482, 7},  // ceiling
+        {111.5, 218, 380.25, 112.5},  // column hanging from the ceiling
+        {333, 403.5, 1031.5, 194.75},  // right wall
+        {157, 37.5, 733, 281.75, "images/nest1.png"},  // nest bottom
+        {31, 64, 644, 255.5, "images/nest1.png"},  // nest, left rim
+        {37.5, 59.5, 809.75, 264.75, "images/nest1.png"},  // nest, right rim
+        {34, 47.5, 681.5, 243.75, "images/egg1.png", 0, 1},  // egg
+        {39.5, 52.5, 758.75, 249.75, "images/egg1.png", 0, 1},  // egg
+        {34.5, 45.5, 719.25, 247.25, "images/egg1.png", 0, 1},  // egg
+        {158, 26, 479, 153.5},  // ledge on the column's right side
     },
     .groundtopFill = "images/ground4000.png",
     .waterBlocks = {},
     .platformPositions = {},
     .itemPositions = {},
     .enemySlots = withUnplaced({
-        {.placed = 1, .width = 79.5, .height = 57.5, .x = 780.75, .y = 74.25, .health = 25, .way = -1, .fly = flyHover, .look = lookPterodactyl},
+        // look, fly, width, height, x, y[, health, way[, body]]
+        placed(lookPterodactyl, flyHover, 79.5, 57.5, 780.75, 74.25, 25),
     }, {
         {.count = 1, .way = -0.01, .fly = flyHover, .look = lookPterodactyl},
         {.count = 1, .way = 1, .fly = flyHover, .look = lookPterodactyl},
@@ -205,41 +211,43 @@ const LevelLayout kLevel24{
     .moveEverythingUpDown1 = 0,
     .backgroundImage = "images/volcanoes1.png",
     .groundBlocks = {
-        {.width = 718, .height = 62, .x = 338, .y = 309},            // first stretch, top 278, to x 697
-        {.width = 310, .height = 337.5, .x = -135, .y = 161.25},     // wall, top -7.5
-        {.width = 228, .height = 95.5, .x = 899, .y = 292.25},       // top 244.5, after a pit of 88
-        {.width = 350.5, .height = 109.5, .x = 1324.25, .y = 285.25}, // top 230.5, after a pit of 136
-        {.width = 366, .height = 79.5, .x = 1859, .y = 300.25},      // top 260.5, after the widest pit, 176.5
-        {.width = 407.5, .height = 111.5, .x = 2350.75, .y = 284.25}, // top 228.5, after a pit of 105
-        {.width = 165.5, .height = 157.5, .x = 2784.75, .y = 261.25}, // top 182.5, after a pit of 147.5
-        {.width = 392.5, .height = 104.5, .x = 3198.75, .y = 287.75}, // top 235.5, after a pit of 135
-        {.width = 432.5, .height = 102.5, .x = 3737.25, .y = 288.75}, // top 237.5, after a pit of 126
-        {.width = 320.5, .height = 149, .x = 4250.75, .y = 265.5},   // top 191, after a pit of 137
-        {.width = 1147, .height = 111.5, .x = 5111, .y = 284.25},    // last stretch, top 228.5, after a pit of 126.5
+        // width, height, x, y[, fill, tiled, hidden strip]
+        {718, 62, 338, 309},  // first stretch, top 278, to x 697
+        {310, 337.5, -135, 161.25},  // wall, top -7.5
+        {228, 95.5, 899, 292.25},  // top 244.5, after a pit of 88
+        {350.5, 109.5, 1324.25, 285.25},  // top 230.5, after a pit of 136
+        {366, 79.5, 1859, 300.25},  // top 260.5, after the widest pit, 176.5
+        {407.5, 111.5, 2350.75, 284.25},  // top 228.5, after a pit of 105
+        {165.5, 157.5, 2784.75, 261.25},  // top 182.5, after a pit of 147.5
+        {392.5, 104.5, 3198.75, 287.75},  // top 235.5, after a pit of 135
+        {432.5, 102.5, 3737.25, 288.75},  // top 237.5, after a pit of 126
+        {320.5, 149, 4250.75, 265.5},  // top 191, after a pit of 137
+        {1147, 111.5, 5111, 284.25},  // last stretch, top 228.5, after a pit of 126.5
     },
     .groundtopFill = "images/ground4000.png",
     .waterBlocks = {},
     .platformPositions = {},
     .itemPositions = {},
     .enemySlots = withUnplaced({
-        {.placed = 1, .width = 45, .height = 40, .x = 450, .y = 258, .health = 1, .way = -3, .fly = flyWalk, .look = lookTriceratops},
-        {.placed = 1, .width = 46, .height = 40.5, .x = 850, .y = 224.25, .health = 1, .way = -3, .fly = flyWalk, .look = lookRaptor},
-        {.placed = 1, .width = 43, .height = 39.5, .x = 620, .y = 258.25, .health = 1, .way = -3, .fly = flyWalk, .look = lookBronto},
-        {.placed = 1, .width = 43.5, .height = 40.5, .x = 960, .y = 224.25, .health = 1, .way = -3, .fly = flyWalk, .look = lookBronto},
-        {.placed = 1, .width = 26, .height = 40, .x = 1545, .y = 37, .health = 10000, .way = 5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},     // third pit
-        {.placed = 1, .width = 26, .height = 40, .x = 1630, .y = 110, .health = 10000, .way = 5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},    // third pit
-        {.placed = 1, .width = 26, .height = 40, .x = 2094.5, .y = 80, .health = 10000, .way = 5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},   // fourth pit
-        {.placed = 1, .width = 26, .height = 40, .x = 2628.25, .y = 135.5, .health = 10000, .way = 5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor}, // fifth pit
-        {.placed = 1, .width = 26, .height = 40, .x = 2935, .y = 60, .health = 10000, .way = 5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},     // sixth pit
-        {.placed = 1, .width = 26, .height = 40, .x = 3458, .y = 100, .health = 10000, .way = 5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},    // seventh pit
-        {.placed = 1, .width = 26, .height = 40, .x = 4022, .y = 45, .health = 10000, .way = 5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},     // eighth pit
-        {.placed = 1, .width = 26, .height = 40, .x = 4474.25, .y = 125, .health = 10000, .way = 5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor}, // ninth pit
-        {.placed = 1, .width = 26, .height = 40, .x = 4800, .y = 50, .health = 10000, .way = 5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},     // over the last stretch
-        {.placed = 1, .width = 26, .height = 40, .x = 5050, .y = 90, .health = 10000, .way = 5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 1, .width = 26, .height = 40, .x = 5350, .y = 70, .health = 10000, .way = 5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 1, .width = 61.5, .height = 64, .x = 4850, .y = 196.5, .health = 10000, .way = -1, .fly = flyWalk, .look = lookFire},
-        {.placed = 1, .width = 79.5, .height = 66, .x = 5150, .y = 195.5, .health = 10000, .way = -1, .fly = flyWalk, .look = lookFire},
-        {.placed = 1, .width = 113.5, .height = 68, .x = 5450, .y = 194.5, .health = 10000, .way = -1, .fly = flyWalk, .look = lookFire},
+        // look, fly, width, height, x, y[, health, way[, body]]
+        placed(lookTriceratops, flyWalk, 45, 40, 450, 258, 1, -3),
+        placed(lookRaptor, flyWalk, 46, 40.5, 850, 224.25, 1, -3),
+        placed(lookBronto, flyWalk, 43, 39.5, 620, 258.25, 1, -3),
+        placed(lookBronto, flyWalk, 43.5, 40.5, 960, 224.25, 1, -3),
+        placed(lookFire, flyDrop, 26, 40, 1545, 37, 10000, 5, bodyStaticSensor),  // third pit
+        placed(lookFire, flyDrop, 26, 40, 1630, 110, 10000, 5, bodyStaticSensor),  // third pit
+        placed(lookFire, flyDrop, 26, 40, 2094.5, 80, 10000, 5, bodyStaticSensor),  // fourth pit
+        placed(lookFire, flyDrop, 26, 40, 2628.25, 135.5, 10000, 5, bodyStaticSensor),  // fifth pit
+        placed(lookFire, flyDrop, 26, 40, 2935, 60, 10000, 5, bodyStaticSensor),  // sixth pit
+        placed(lookFire, flyDrop, 26, 40, 3458, 100, 10000, 5, bodyStaticSensor),  // seventh pit
+        placed(lookFire, flyDrop, 26, 40, 4022, 45, 10000, 5, bodyStaticSensor),  // eighth pit
+        placed(lookFire, flyDrop, 26, 40, 4474.25, 125, 10000, 5, bodyStaticSensor),  // ninth pit
+        placed(lookFire, flyDrop, 26, 40, 4800, 50, 10000, 5, bodyStaticSensor),  // over the last stretch
+        placed(lookFire, flyDrop, 26, 40, 5050, 90, 10000, 5, bodyStaticSensor),
+        placed(lookFire, flyDrop, 26, 40, 5350, 70, 10000, 5, bodyStaticSensor),
+        placed(lookFire, flyWalk, 61.5, 64, 4850, 196.5, 10000),
+        placed(lookFire, flyWalk, 79.5, 66, 5150, 195.5, 10000),
+        placed(lookFire, flyWalk, 113.5, 68, 5450, 194.5, 10000),
     }, {
         {.count = 2, .fly = flyWalk, .look = lookFire},
     }),
@@ -258,16 +266,17 @@ const LevelLayout kLevel25{
     .moveEverythingUpDown1 = 0,
     .backgroundImage = "images/volcanoes1.png",
     .groundBlocks = {
-        {.width = 892, .height = 71.5, .x = 424.5, .y = 304.25},     // first floor, top 268.5, to x 870.5
-        {.width = 290, .height = 391, .x = -127.5, .y = 144.5},      // wall, top -51
-        {.width = 376.5, .height = 125.5, .x = 4139.75, .y = 277.25}, // pillar, top 214.5, from x 3951.5
-        {.width = 184, .height = 213.5, .x = 4543, .y = 233.25},     // pillar, top 126.5
-        {.width = 207.5, .height = 253.5, .x = 4850.75, .y = 213.25}, // pillar, top 86.5
-        {.width = 107, .height = 271, .x = 5173.5, .y = 204.5},      // pillar, top 69
-        {.width = 147, .height = 195, .x = 5448, .y = 242.5},        // pillar, top 145
-        {.width = 263.5, .height = 206, .x = 5737.75, .y = 237},     // pillar, top 134
-        {.width = 590, .height = 206, .x = 6286.5, .y = 237},        // pillar of the cave, top 134, to x 6581.5
-        {.width = 187, .height = 364.5, .x = 6675, .y = 166.75},     // wall at the right end, top -15.5
+        // width, height, x, y[, fill, tiled, hidden strip]
+        {892, 71.5, 424.5, 304.25},  // first floor, top 268.5, to x 870.5
+        {290, 391, -127.5, 144.5},  // wall, top -51
+        {376.5, 125.5, 4139.75, 277.25},  // pillar, top 214.5, from x 3951.5
+        {184, 213.5, 4543, 233.25},  // pillar, top 126.5
+        {207.5, 253.5, 4850.75, 213.25},  // pillar, top 86.5
+        {107, 271, 5173.5, 204.5},  // pillar, top 69
+        {147, 195, 5448, 242.5},  // pillar, top 145
+        {263.5, 206, 5737.75, 237},  // pillar, top 134
+        {590, 206, 6286.5, 237},  // pillar of the cave, top 134, to x 6581.5
+        {187, 364.5, 6675, 166.75},  // wall at the right end, top -15.5
     },
     .groundtopFill = "images/ground4000.png",
     .waterBlocks = {},
@@ -305,26 +314,27 @@ const LevelLayout kLevel25{
         Point{5700, 80},   // on the pillar at 134
     },
     .enemySlots = std::vector<EnemySlot>{
-        {.placed = 1, .width = 3070, .height = 70, .x = 2410.75, .y = 300.5, .health = 10000, .way = 0.001, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor}, // lava floor
-        {.placed = 1, .width = 127, .height = 157, .x = 4389.5, .y = 295, .health = 10000, .way = -0.001, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},    // lava pits
-        {.placed = 1, .width = 116, .height = 220.5, .x = 4691, .y = 238.75, .health = 10000, .way = -0.001, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 1, .width = 169.5, .height = 246.5, .x = 5037.25, .y = 213.25, .health = 10000, .way = -0.001, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 1, .width = 151.5, .height = 239.5, .x = 5300.75, .y = 270.25, .health = 10000, .way = -0.001, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 1, .width = 88, .height = 177, .x = 5563.75, .y = 234, .health = 10000, .way = -0.001, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 1, .width = 126, .height = 224, .x = 5930.5, .y = 246, .health = 10000, .way = -0.001, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 1, .width = 68.5, .height = 29.5, .x = 600, .y = 253.75, .health = 10000, .way = -1, .fly = flyWalk, .look = lookFire},   // flames
-        {.placed = 1, .width = 81.5, .height = 36, .x = 4200, .y = 196.5, .health = 10000, .way = -1, .fly = flyWalk, .look = lookFire},
-        {.placed = 1, .width = 53.5, .height = 28.5, .x = 4560, .y = 112.25, .health = 10000, .way = -1, .fly = flyWalk, .look = lookFire},
-        {.placed = 1, .width = 58, .height = 28.5, .x = 5750, .y = 119.75, .health = 10000, .way = -1, .fly = flyWalk, .look = lookFire},
-        {.placed = 1, .width = 60.5, .height = 31, .x = 6300, .y = 118.5, .health = 10000, .way = -1, .fly = flyWalk, .look = lookFire},
-        {.placed = 1, .width = 27, .height = 54, .x = 1400, .y = 42, .health = 10000, .way = 1, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},   // drops over the lava floor
-        {.placed = 1, .width = 28.5, .height = 48, .x = 2000, .y = 70.5, .health = 10000, .way = 1, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 1, .width = 26, .height = 40, .x = 2580, .y = 55, .health = 10000, .way = 1, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 1, .width = 26, .height = 40, .x = 3330, .y = 60, .health = 10000, .way = 1, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 1, .width = 26, .height = 40, .x = 4389.5, .y = 50, .health = 10000, .way = 1, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},  // drops over the lava pits
-        {.placed = 1, .width = 26, .height = 40, .x = 5037.25, .y = 65, .health = 10000, .way = 1, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 1, .width = 26, .height = 40, .x = 5563.75, .y = 45, .health = 10000, .way = 1, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 1, .width = 26, .height = 40, .x = 5930.5, .y = 58, .health = 10000, .way = 1, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},
+        // look, fly, width, height, x, y[, health, way[, body]]
+        placed(lookFire, flyWalk, 3070, 70, 2410.75, 300.5, 10000, 0.001, bodyStaticSensor),  // lava floor
+        placed(lookFire, flyWalk, 127, 157, 4389.5, 295, 10000, -0.001, bodyStaticSensor),  // lava pits
+        placed(lookFire, flyWalk, 116, 220.5, 4691, 238.75, 10000, -0.001, bodyStaticSensor),
+        placed(lookFire, flyWalk, 169.5, 246.5, 5037.25, 213.25, 10000, -0.001, bodyStaticSensor),
+        placed(lookFire, flyWalk, 151.5, 239.5, 5300.75, 270.25, 10000, -0.001, bodyStaticSensor),
+        placed(lookFire, flyWalk, 88, 177, 5563.75, 234, 10000, -0.001, bodyStaticSensor),
+        placed(lookFire, flyWalk, 126, 224, 5930.5, 246, 10000, -0.001, bodyStaticSensor),
+        placed(lookFire, flyWalk, 68.5, 29.5, 600, 253.75, 10000),  // flames
+        placed(lookFire, flyWalk, 81.5, 36, 4200, 196.5, 10000),
+        placed(lookFire, flyWalk, 53.5, 28.5, 4560, 112.25, 10000),
+        placed(lookFire, flyWalk, 58, 28.5, 5750, 119.75, 10000),
+        placed(lookFire, flyWalk, 60.5, 31, 6300, 118.5, 10000),
+        placed(lookFire, flyDrop, 27, 54, 1400, 42, 10000, 1, bodyStaticSensor),  // drops over the lava floor
+        placed(lookFire, flyDrop, 28.5, 48, 2000, 70.5, 10000, 1, bodyStaticSensor),
+        placed(lookFire, flyDrop, 26, 40, 2580, 55, 10000, 1, bodyStaticSensor),
+        placed(lookFire, flyDrop, 26, 40, 3330, 60, 10000, 1, bodyStaticSensor),
+        placed(lookFire, flyDrop, 26, 40, 4389.5, 50, 10000, 1, bodyStaticSensor),  // drops over the lava pits
+        placed(lookFire, flyDrop, 26, 40, 5037.25, 65, 10000, 1, bodyStaticSensor),
+        placed(lookFire, flyDrop, 26, 40, 5563.75, 45, 10000, 1, bodyStaticSensor),
+        placed(lookFire, flyDrop, 26, 40, 5930.5, 58, 10000, 1, bodyStaticSensor),
     },
     .cavePosition = {6542.5, 101},
     .playerStart = {47.5, 249.5},
@@ -362,18 +372,19 @@ const LevelLayout kLevel26{
     .moveEverythingUpDown1 = 0,
     .backgroundImage = "images/cavebackground1.png",
     .groundBlocks = {
-        {.width = 500, .height = 121, .x = 240, .y = 339.5},           // start floor, top 279, to x 490
-        {.width = 291.5, .height = 436.5, .x = -146.25, .y = 181.75},  // wall at the left end, face at x -0.5
-        {.width = 5294.5, .height = 44.5, .x = 2608.75, .y = -14.25},  // ceiling, y -36.5 to 8
-        {.width = 330, .height = 150, .x = 765, .y = 325},             // floor, top 250, after pool 1
-        {.width = 300, .height = 180, .x = 1198, .y = 310},            // floor, top 220, after pool 2
-        {.width = 330, .height = 164, .x = 1927, .y = 318},            // floor, top 236, after pool 3
-        {.width = 260, .height = 138, .x = 2538, .y = 331},            // floor, top 262, after pool 4
-        {.width = 300, .height = 170, .x = 3471, .y = 315},            // floor, top 230, after pool 5
-        {.width = 300, .height = 190, .x = 4079.5, .y = 305},          // floor, top 210, after pool 6
-        {.width = 226.5, .height = 203.5, .x = 4614.25, .y = 298.25},  // floor, top 196.5, after pool 7
-        {.width = 399.5, .height = 200.5, .x = 5055.75, .y = 299.75},  // floor of the cave, top 199.5, after pool 8
-        {.width = 208, .height = 436.5, .x = 5359.5, .y = 181.75},     // wall at the right end
+        // width, height, x, y[, fill, tiled, hidden strip]
+        {500, 121, 240, 339.5},  // start floor, top 279, to x 490
+        {291.5, 436.5, -146.25, 181.75},  // wall at the left end, face at x -0.5
+        {5294.5, 44.5, 2608.75, -14.25},  // ceiling, y -36.5 to 8
+        {330, 150, 765, 325},  // floor, top 250, after pool 1
+        {300, 180, 1198, 310},  // floor, top 220, after pool 2
+        {330, 164, 1927, 318},  // floor, top 236, after pool 3
+        {260, 138, 2538, 331},  // floor, top 262, after pool 4
+        {300, 170, 3471, 315},  // floor, top 230, after pool 5
+        {300, 190, 4079.5, 305},  // floor, top 210, after pool 6
+        {226.5, 203.5, 4614.25, 298.25},  // floor, top 196.5, after pool 7
+        {399.5, 200.5, 5055.75, 299.75},  // floor of the cave, top 199.5, after pool 8
+        {208, 436.5, 5359.5, 181.75},  // wall at the right end
     },
     .groundtopFill = "images/ground4000.png",
     .waterBlocks = {},
@@ -400,26 +411,27 @@ const LevelLayout kLevel26{
         Point{4614, 120},      // over the highest floor
     },
     .enemySlots = std::vector<EnemySlot>{
-        {.placed = 1, .width = 112, .height = 52, .x = 545, .y = 305, .health = 10000, .way = 0.01, .fly = flyHover, .look = lookFire, .bodyKind = bodyStaticSensor},        // pools, level with the start floor
-        {.placed = 1, .width = 120, .height = 79, .x = 989, .y = 304, .health = 10000, .way = 0.01, .fly = flyHover, .look = lookFire, .bodyKind = bodyStaticSensor},         // 14.5 down
-        {.placed = 1, .width = 416, .height = 175, .x = 1555, .y = 329.5, .health = 10000, .way = 0.01, .fly = flyHover, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 1, .width = 318, .height = 55.5, .x = 2250, .y = 292.75, .health = 10000, .way = 0.01, .fly = flyHover, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 1, .width = 655, .height = 59.5, .x = 2994.5, .y = 301.75, .health = 10000, .way = 0.01, .fly = flyHover, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 1, .width = 310.5, .height = 55.5, .x = 3775.25, .y = 269.75, .health = 10000, .way = 0.01, .fly = flyHover, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 1, .width = 273.5, .height = 117, .x = 4365.25, .y = 273.5, .health = 10000, .way = 0.01, .fly = flyHover, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 1, .width = 130.5, .height = 126.5, .x = 4791.75, .y = 269.75, .health = 10000, .way = 0.01, .fly = flyHover, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 1, .width = 71.5, .height = 28, .x = 400, .y = 265, .health = 10000, .way = -1, .fly = flyWalk, .look = lookFire},        // flames on the floors
-        {.placed = 1, .width = 26, .height = 40, .x = 850, .y = 230, .health = 10000, .way = -1, .fly = flyWalk, .look = lookFire},
-        {.placed = 1, .width = 26, .height = 40, .x = 2000, .y = 216, .health = 10000, .way = -1, .fly = flyWalk, .look = lookFire},
-        {.placed = 1, .width = 101.5, .height = 44, .x = 4100, .y = 188, .health = 10000, .way = -1, .fly = flyWalk, .look = lookFire},
-        {.placed = 1, .width = 75.5, .height = 33, .x = 4960, .y = 183, .health = 10000, .way = -1, .fly = flyWalk, .look = lookFire},
-        {.placed = 1, .width = 88, .height = 32.5, .x = 5080, .y = 183.25, .health = 10000, .way = -1, .fly = flyWalk, .look = lookFire},
-        {.placed = 1, .width = 26, .height = 40, .x = 1555, .y = 82, .health = 10000, .way = 3, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},      // drops between the platforms
-        {.placed = 1, .width = 26, .height = 40, .x = 2250, .y = 100, .health = 10000, .way = 3, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 1, .width = 26, .height = 40, .x = 2907, .y = 123, .health = 10000, .way = 3, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 1, .width = 26, .height = 40, .x = 3082, .y = 95, .health = 10000, .way = 3, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 1, .width = 26, .height = 40, .x = 3775, .y = 110, .health = 10000, .way = 3, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 1, .width = 26, .height = 40, .x = 4791.75, .y = 90, .health = 10000, .way = 3, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},  // over the last pool
+        // look, fly, width, height, x, y[, health, way[, body]]
+        placed(lookFire, flyHover, 112, 52, 545, 305, 10000, 0.01, bodyStaticSensor),  // pools, level with the start
+        placed(lookFire, flyHover, 120, 79, 989, 304, 10000, 0.01, bodyStaticSensor),  // 14.5 down
+        placed(lookFire, flyHover, 416, 175, 1555, 329.5, 10000, 0.01, bodyStaticSensor),
+        placed(lookFire, flyHover, 318, 55.5, 2250, 292.75, 10000, 0.01, bodyStaticSensor),
+        placed(lookFire, flyHover, 655, 59.5, 2994.5, 301.75, 10000, 0.01, bodyStaticSensor),
+        placed(lookFire, flyHover, 310.5, 55.5, 3775.25, 269.75, 10000, 0.01, bodyStaticSensor),
+        placed(lookFire, flyHover, 273.5, 117, 4365.25, 273.5, 10000, 0.01, bodyStaticSensor),
+        placed(lookFire, flyHover, 130.5, 126.5, 4791.75, 269.75, 10000, 0.01, bodyStaticSensor),
+        placed(lookFire, flyWalk, 71.5, 28, 400, 265, 10000),  // flames on the floors
+        placed(lookFire, flyWalk, 26, 40, 850, 230, 10000),
+        placed(lookFire, flyWalk, 26, 40, 2000, 216, 10000),
+        placed(lookFire, flyWalk, 101.5, 44, 4100, 188, 10000),
+        placed(lookFire, flyWalk, 75.5, 33, 4960, 183, 10000),
+        placed(lookFire, flyWalk, 88, 32.5, 5080, 183.25, 10000),
+        placed(lookFire, flyDrop, 26, 40, 1555, 82, 10000, 3, bodyStaticSensor),  // drops between the platforms
+        placed(lookFire, flyDrop, 26, 40, 2250, 100, 10000, 3, bodyStaticSensor),
+        placed(lookFire, flyDrop, 26, 40, 2907, 123, 10000, 3, bodyStaticSensor),
+        placed(lookFire, flyDrop, 26, 40, 3082, 95, 10000, 3, bodyStaticSensor),
+        placed(lookFire, flyDrop, 26, 40, 3775, 110, 10000, 3, bodyStaticSensor),
+        placed(lookFire, flyDrop, 26, 40, 4791.75, 90, 10000, 3, bodyStaticSensor),  // over the last pool
     },
     .cavePosition = {5213, 160},
     .playerStart = {24.5, 261},
@@ -442,24 +454,26 @@ const LevelLayout kLevel27{
     .moveEverythingUpDown1 = 1,
     .backgroundImage = "images/cavebackground1.png",
     .groundBlocks = {
-        {.width = 1420, .height = 46.5, .x = 690, .y = 296.75},        // top floor under the lava, top 273.5, to x 1400
-        {.width = 188, .height = 1413, .x = -108, .y = 693.5},         // left wall, face at x -14
-        {.width = 342, .height = 1152, .x = 1677, .y = 563},           // right wall, y -13 to 1139, face at x 1506
-        {.width = 48, .height = 361, .x = 1306, .y = 401.5},           // column at the end of the lava, top 221, down to ledge 6
-        {.width = 96, .height = 30, .x = 1458, .y = 469},              // ledge 5, top 454, on the right wall
-        {.width = 280, .height = 40, .x = 1300, .y = 602},             // ledge 6, top 582, under the column
-        {.width = 326, .height = 40, .x = 1343, .y = 718},             // ledge 7, top 698, on into the inner shaft
-        {.width = 1444, .height = 50, .x = 784, .y = 935},             // long floor over the basin, top 910, from x 62
-        {.width = 60, .height = 240, .x = 970, .y = 440},              // left side of the inner shaft, hanging
-        {.width = 140, .height = 30, .x = 870, .y = 501.5},            // floor 10, top 486.5, on block 9
-        {.width = 300, .height = 30, .x = 910, .y = 661.5},            // floor 11, top 646.5, under block 9
-        {.width = 1720, .height = 99.5, .x = 840, .y = 1350.25},       // bottom of the basin, top 1300.5
-        {.width = 175.5, .height = 261, .x = 1760.25, .y = 1269.5},    // wall at the lower right, from x 1672.5
-        {.width = 80, .height = 60, .x = 520, .y = 880},               // rock, top 850, the step over the lava post
+        // width, height, x, y[, fill, tiled, hidden strip]
+        {1420, 46.5, 690, 296.75},  // top floor under the lava, top 273.5, to x 1400
+        {188, 1413, -108, 693.5},  // left wall, face at x -14
+        {342, 1152, 1677, 563},  // right wall, y -13 to 1139, face at x 1506
+        {48, 361, 1306, 401.5},  // column at the end of the lava, top 221, down to ledge 6
+        {96, 30, 1458, 469},  // ledge 5, top 454, on the right wall
+        {280, 40, 1300, 602},  // ledge 6, top 582, under the column
+        {326, 40, 1343, 718},  // ledge 7, top 698, on into the inner shaft
+        {1444, 50, 784, 935},  // long floor over the basin, top 910, from x 62
+        {60, 240, 970, 440},  // left side of the inner shaft, hanging
+        {140, 30, 870, 501.5},  // floor 10, top 486.5, on block 9
+        {300, 30, 910, 661.5},  // floor 11, top 646.5, under block 9
+        {1720, 99.5, 840, 1350.25},  // bottom of the basin, top 1300.5
+        {175.5, 261, 1760.25, 1269.5},  // wall at the lower right, from x 1672.5
+        {80, 60, 520, 880},  // rock, top 850, the step over the lava post
     },
     .groundtopFill = "images/ground4000.png",
     .waterBlocks = {
-        {.width = 1686.5, .height = 360.5, .x = 829.25, .y = 1164.25},  // the basin, x -14 to 1672.5, y 984 to 1344.5
+        // width, height, x, y
+        {1686.5, 360.5, 829.25, 1164.25},  // the basin, x -14 to 1672.5, y 984 to 1344.5
     },
     .platformPositions = {
         Point{1134.5, 505},   // stacked in the inner shaft
@@ -476,26 +490,27 @@ const LevelLayout kLevel27{
     },
     .itemPositions = {},
     .enemySlots = std::vector<EnemySlot>{
-        {.placed = 1, .width = 1293, .height = 56, .x = 634, .y = 247.5, .health = 10000, .way = -1, .fly = flyWalk, .look = lookFire},                                       // lava floor
-        {.placed = 1, .width = 40, .height = 196.5, .x = 1262, .y = 483.75, .health = 10000, .way = -0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},   // lava on the column's left face
-        {.placed = 1, .width = 26, .height = 40, .x = 840, .y = 466.5, .health = 10000, .way = 1, .fly = flyWalk, .look = lookFire},                                        // flames on floor 10
-        {.placed = 1, .width = 48.5, .height = 39.5, .x = 900, .y = 466.75, .health = 10000, .way = 1, .fly = flyWalk, .look = lookFire},
-        {.placed = 1, .width = 54, .height = 42.5, .x = 820, .y = 625.25, .health = 10000, .way = -1, .fly = flyWalk, .look = lookFire},                                    // flames on floor 11
-        {.placed = 1, .width = 52.5, .height = 41.5, .x = 920, .y = 616.75, .health = 10000, .way = -1, .fly = flyWalk, .look = lookFire},
-        {.placed = 1, .width = 42, .height = 40.5, .x = 1010, .y = 626.25, .health = 10000, .way = -1, .fly = flyWalk, .look = lookFire},
-        {.placed = 1, .width = 41, .height = 92, .x = 440, .y = 864, .health = 10000, .way = -0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},         // lava post on the long floor
-        {.placed = 1, .width = 42.5, .height = 38.5, .x = 250, .y = 890.75, .health = 10000, .way = 1, .fly = flyWalk, .look = lookFire},                                   // flames on the long floor
-        {.placed = 1, .width = 49, .height = 66.5, .x = 800, .y = 876.75, .health = 10000, .way = 1, .fly = flyWalk, .look = lookFire},
-        {.placed = 1, .width = 26, .height = 40, .x = 258.5, .y = 1022.5, .health = 10000, .way = 3, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},       // drops, in from the top
-        {.placed = 1, .width = 26, .height = 40, .x = 470, .y = 1024, .health = 10000, .way = 3, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 1, .width = 26, .height = 40, .x = 650, .y = 1025.5, .health = 10000, .way = 3, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 1, .width = 26, .height = 40, .x = 1010, .y = 1027, .health = 10000, .way = 3, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 1, .width = 26, .height = 40, .x = 1390, .y = 1028.5, .health = 10000, .way = 3, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 1, .width = 39, .height = 251, .x = 350, .y = 1175, .health = 10000, .way = -0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},     // lava columns in the basin
-        {.placed = 1, .width = 42, .height = 256, .x = 700, .y = 1112, .health = 10000, .way = -0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 1, .width = 41.5, .height = 254, .x = 1050, .y = 1173.5, .health = 10000, .way = -0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 1, .width = 201, .height = 46.5, .x = 875, .y = 1150, .health = 10000, .way = -0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},    // lava bars in the basin
-        {.placed = 1, .width = 197.5, .height = 39, .x = 525, .y = 1120, .health = 10000, .way = -0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},
+        // look, fly, width, height, x, y[, health, way[, body]]
+        placed(lookFire, flyWalk, 1293, 56, 634, 247.5, 10000),  // lava floor
+        placed(lookFire, flyWalk, 40, 196.5, 1262, 483.75, 10000, -0.01, bodyStaticSensor),  // lava on the column, left
+        placed(lookFire, flyWalk, 26, 40, 840, 466.5, 10000, 1),  // flames on floor 10
+        placed(lookFire, flyWalk, 48.5, 39.5, 900, 466.75, 10000, 1),
+        placed(lookFire, flyWalk, 54, 42.5, 820, 625.25, 10000),  // flames on floor 11
+        placed(lookFire, flyWalk, 52.5, 41.5, 920, 616.75, 10000),
+        placed(lookFire, flyWalk, 42, 40.5, 1010, 626.25, 10000),
+        placed(lookFire, flyWalk, 41, 92, 440, 864, 10000, -0.01, bodyStaticSensor),  // lava post on the long floor
+        placed(lookFire, flyWalk, 42.5, 38.5, 250, 890.75, 10000, 1),  // flames on the long floor
+        placed(lookFire, flyWalk, 49, 66.5, 800, 876.75, 10000, 1),
+        placed(lookFire, flyDrop, 26, 40, 258.5, 1022.5, 10000, 3, bodyStaticSensor),  // drops, in from the top
+        placed(lookFire, flyDrop, 26, 40, 470, 1024, 10000, 3, bodyStaticSensor),
+        placed(lookFire, flyDrop, 26, 40, 650, 1025.5, 10000, 3, bodyStaticSensor),
+        placed(lookFire, flyDrop, 26, 40, 1010, 1027, 10000, 3, bodyStaticSensor),
+        placed(lookFire, flyDrop, 26, 40, 1390, 1028.5, 10000, 3, bodyStaticSensor),
+        placed(lookFire, flyWalk, 39, 251, 350, 1175, 10000, -0.01, bodyStaticSensor),  // lava columns in the basin
+        placed(lookFire, flyWalk, 42, 256, 700, 1112, 10000, -0.01, bodyStaticSensor),
+        placed(lookFire, flyWalk, 41.5, 254, 1050, 1173.5, 10000, -0.01, bodyStaticSensor),
+        placed(lookFire, flyWalk, 201, 46.5, 875, 1150, 10000, -0.01, bodyStaticSensor),  // lava bars in the basin
+        placed(lookFire, flyWalk, 197.5, 39, 525, 1120, 10000, -0.01, bodyStaticSensor),
     },
     .cavePosition = {1635.5, 1266.5},
     .playerStart = {67, 140},
@@ -512,31 +527,33 @@ const LevelLayout kLevel28{
     .moveEverythingUpDown1 = 1,
     .backgroundImage = "images/cavebackground1.png",
     .groundBlocks = {
-        {.width = 363.5, .height = 4723.5, .x = 179.75, .y = 2596.75},  // left side of the shaft, top 235, face at x 361.5
-        {.width = 268, .height = 594, .x = -123.5, .y = 103},           // wall at the left, face at x 10.5
-        {.width = 899, .height = 4693, .x = 1165.5, .y = 2386},         // right side of the shaft, face at x 716, down to 4732.5
-        {.width = 1415, .height = 100, .x = 907.5, .y = 4991},          // bottom floor, top 4941
-        {.width = 483, .height = 741, .x = 1856.5, .y = 4670.5},        // wall right of the cave
-        {.width = 1872.5, .height = 234.5, .x = 678.75, .y = -76.75},   // ceiling, bottom 40.5
+        // width, height, x, y[, fill, tiled, hidden strip]
+        {363.5, 4723.5, 179.75, 2596.75},  // left side of the shaft, top 235, face at x 361.5
+        {268, 594, -123.5, 103},  // wall at the left, face at x 10.5
+        {899, 4693, 1165.5, 2386},  // right side of the shaft, face at x 716, down to 4732.5
+        {1415, 100, 907.5, 4991},  // bottom floor, top 4941
+        {483, 741, 1856.5, 4670.5},  // wall right of the cave
+        {1872.5, 234.5, 678.75, -76.75},  // ceiling, bottom 40.5
     },
     .groundtopFill = "images/ground4000.png",
     .waterBlocks = {},
     .platformPositions = {},
     .itemPositions = {},
     .enemySlots = withUnplaced({
-        {.placed = 1, .width = 43, .height = 4749, .x = 382, .y = 2566.5, .health = 10000, .way = -0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},    // lava on the left wall
-        {.placed = 1, .width = 51.5, .height = 4693, .x = 690.25, .y = 2386, .health = 10000, .way = -0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},  // lava on the right wall
-        {.placed = 1, .width = 57, .height = 1567.5, .x = 431, .y = 1329.25, .health = 10000, .way = 0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},   // columns, left
-        {.placed = 1, .width = 78.5, .height = 614, .x = 626.25, .y = 2367, .health = 10000, .way = 0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},    // right
-        {.placed = 1, .width = 122.5, .height = 897, .x = 464.25, .y = 3220, .health = 10000, .way = -0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor}, // left
-        {.placed = 1, .width = 69.5, .height = 431.5, .x = 630.75, .y = 4188.75, .health = 10000, .way = -0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor}, // right
-        {.placed = 1, .width = 81, .height = 192, .x = 443, .y = 4846, .health = 10000, .way = -0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},      // left, at the bottom
-        {.placed = 1, .width = 26, .height = 40, .x = 689.5, .y = 4761.5, .health = 10000, .way = 5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},      // drops: the right wall's, in from the top
-        {.placed = 1, .width = 26, .height = 40, .x = 378, .y = 73, .health = 10000, .way = 5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},            // the left wall's, where it lies
-        {.placed = 1, .width = 26, .height = 40, .x = 900, .y = 4765, .health = 10000, .way = 5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},          // over the corridor, in from the top
-        {.placed = 1, .width = 26, .height = 40, .x = 1050, .y = 4770, .health = 10000, .way = 5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 1, .width = 26, .height = 40, .x = 1200, .y = 4775, .health = 10000, .way = 5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},
-        {.placed = 1, .width = 26, .height = 40, .x = 1350, .y = 4780, .health = 10000, .way = 5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},
+        // look, fly, width, height, x, y[, health, way[, body]]
+        placed(lookFire, flyWalk, 43, 4749, 382, 2566.5, 10000, -0.01, bodyStaticSensor),  // lava on the left wall
+        placed(lookFire, flyWalk, 51.5, 4693, 690.25, 2386, 10000, -0.01, bodyStaticSensor),  // lava on the right wall
+        placed(lookFire, flyWalk, 57, 1567.5, 431, 1329.25, 10000, 0.01, bodyStaticSensor),  // columns, left
+        placed(lookFire, flyWalk, 78.5, 614, 626.25, 2367, 10000, 0.01, bodyStaticSensor),  // right
+        placed(lookFire, flyWalk, 122.5, 897, 464.25, 3220, 10000, -0.01, bodyStaticSensor),  // left
+        placed(lookFire, flyWalk, 69.5, 431.5, 630.75, 4188.75, 10000, -0.01, bodyStaticSensor),  // right
+        placed(lookFire, flyWalk, 81, 192, 443, 4846, 10000, -0.01, bodyStaticSensor),  // left, at the bottom
+        placed(lookFire, flyDrop, 26, 40, 689.5, 4761.5, 10000, 5, bodyStaticSensor),  // drops: right wall, top
+        placed(lookFire, flyDrop, 26, 40, 378, 73, 10000, 5, bodyStaticSensor),  // the left wall's, where it lies
+        placed(lookFire, flyDrop, 26, 40, 900, 4765, 10000, 5, bodyStaticSensor),  // over the corridor, in from the top
+        placed(lookFire, flyDrop, 26, 40, 1050, 4770, 10000, 5, bodyStaticSensor),
+        placed(lookFire, flyDrop, 26, 40, 1200, 4775, 10000, 5, bodyStaticSensor),
+        placed(lookFire, flyDrop, 26, 40, 1350, 4780, 10000, 5, bodyStaticSensor),
     }, {
         {.count = 2, .health = 10000, .way = 5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},
         {.count = 5, .health = 10000, .way = -0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},
@@ -558,21 +575,23 @@ const LevelLayout kLevel29{
     .moveEverythingUpDown1 = 0,
     .backgroundImage = "images/cavebackground1.png",
     .groundBlocks = {
-        {.width = 2860, .height = 355.5, .x = 1429.5, .y = 449.75},   // the floor, x -0.5 to 2859.5, top 272
-        {.width = 122, .height = 344.5, .x = -261.5, .y = 171.25},    // wall at the left end, moved by the melt
-        {.width = 528.5, .height = 187, .x = 3123.25, .y = 400},      // bottom of the basin under the pool, top 306.5
-        {.width = 190.5, .height = 396, .x = 3467.75, .y = 335},      // wall at the right end, top 137
-        {.width = 268.5, .height = 138.5, .x = -123.25, .y = 412.25}, // bottom of the lava pit, top 343
+        // width, height, x, y[, fill, tiled, hidden strip]
+        {2860, 355.5, 1429.5, 449.75},  // the floor, x -0.5 to 2859.5, top 272
+        {122, 344.5, -261.5, 171.25},  // wall at the left end, moved by the melt
+        {528.5, 187, 3123.25, 400},  // bottom of the basin under the pool, top 306.5
+        {190.5, 396, 3467.75, 335},  // wall at the right end, top 137
+        {268.5, 138.5, -123.25, 412.25},  // bottom of the lava pit, top 343
     },
     .groundtopFill = "images/ground4000.png",
     .waterBlocks = {},
     .platformPositions = {},
     .itemPositions = {},
     .enemySlots = withUnplaced({
-        {.placed = 1, .width = 475, .height = 248, .x = 1943.5, .y = 142, .health = 10000, .way = -2, .fly = flyWalk, .look = lookTRex, .bodyKind = bodyStaticSensor},         // the T-rex
-        {.placed = 1, .width = 514, .height = 136, .x = 3116.5, .y = 346.5, .health = 10000, .way = -0.0001, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},  // the lava pool
-        {.placed = 1, .width = 198.5, .height = 65, .x = -100.25, .y = 308.5, .health = 10000, .way = -0.0001, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor}, // lava in the pit
-        {.placed = 1, .width = 26, .height = 40, .x = -107, .y = 110.5, .health = 10000, .way = 5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSolid},             // a solid drop over the pit
+        // look, fly, width, height, x, y[, health, way[, body]]
+        placed(lookTRex, flyWalk, 475, 248, 1943.5, 142, 10000, -2, bodyStaticSensor),  // the T-rex
+        placed(lookFire, flyWalk, 514, 136, 3116.5, 346.5, 10000, -0.0001, bodyStaticSensor),  // the lava pool
+        placed(lookFire, flyWalk, 198.5, 65, -100.25, 308.5, 10000, -0.0001, bodyStaticSensor),  // lava in the pit
+        placed(lookFire, flyDrop, 26, 40, -107, 110.5, 10000, 5, bodyStaticSolid),  // a solid drop over the pit
     }, {
         {.count = 2, .health = 10000, .way = -0.01, .fly = flyHover, .look = lookFire, .bodyKind = bodyStaticSensor},
         {.count = 1, .health = 10000, .way = -5, .fly = flyHover, .look = lookFire, .bodyKind = bodyStaticSensor},
@@ -593,14 +612,15 @@ const LevelLayout kLevel30{
     .moveEverythingUpDown1 = 0,
     .backgroundImage = "images/ending6.png",
     .groundBlocks = {
-        {.width = 482, .height = 322, .x = 240, .y = 158, .groundFill = "images/ending1.png", .tiledFill = 0},       // the pictures
-        {.width = 500.5, .height = 322, .x = 730.75, .y = 158, .groundFill = "images/ending2.png", .tiledFill = 0},
-        {.width = 501.5, .height = 322, .x = 1230.75, .y = 158, .groundFill = "images/ending3.png", .tiledFill = 0},
-        {.width = 500, .height = 322, .x = 1731, .y = 158, .groundFill = "images/ending4.png", .tiledFill = 0},
-        {.width = 501, .height = 322, .x = 2231, .y = 158, .groundFill = "images/ending5.png", .tiledFill = 0},
-        {.width = 494, .height = 182, .x = 2728.5, .y = 338, .groundFill = "images/ending6.png", .tiledFill = 0},   // floor under the cave
-        {.width = 336, .height = 411.5, .x = 3140.5, .y = 192.75, .groundFill = "images/ending6.png", .tiledFill = 0}, // wall at the right end
-        {.width = 194, .height = 362.5, .x = -95.5, .y = -114.25, .groundFill = "images/ending6.png", .tiledFill = 0}, // wall at the upper left
+        // width, height, x, y[, fill, tiled, hidden strip]
+        {482, 322, 240, 158, "images/ending1.png", 0},  // the pictures
+        {500.5, 322, 730.75, 158, "images/ending2.png", 0},
+        {501.5, 322, 1230.75, 158, "images/ending3.png", 0},
+        {500, 322, 1731, 158, "images/ending4.png", 0},
+        {501, 322, 2231, 158, "images/ending5.png", 0},
+        {494, 182, 2728.5, 338, "images/ending6.png", 0},  // floor under the cave
+        {336, 411.5, 3140.5, 192.75, "images/ending6.png", 0},  // wall at the right end
+        {194, 362.5, -95.5, -114.25, "images/ending6.png", 0},  // wall at the upper left
     },
     .groundtopFill = "images/ground3000.png",
     .waterBlocks = {},
