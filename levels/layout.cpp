@@ -59,7 +59,8 @@ BodyDef enemyBody(BodyKind kind, double slot1W, double slot1H) {
 std::vector<EnemySlot> withUnplaced(std::vector<EnemySlot> slots, std::initializer_list<Unplaced> runs) {
   for (const Unplaced& r : runs) {
     for (int k = 0; k < r.count; ++k) {
-      slots.push_back({.placed = 0, .health = r.health, .way = r.way, .fly = r.fly, .look = r.look, .bodyKind = r.bodyKind});
+      slots.push_back(
+          {.placed = 0, .health = r.health, .way = r.way, .fly = r.fly, .look = r.look, .bodyKind = r.bodyKind});
     }
   }
   return slots;

@@ -49,8 +49,8 @@ struct EnemySlot {
 };
 
 // A placed slot, written as one row of a level's enemy table.
-constexpr EnemySlot placed(int look, int fly, double width, double height, double x, double y, double health = 1,
-                           double way = -1, BodyKind bodyKind = bodyDynamic) {
+constexpr EnemySlot placed(double width, double height, double x, double y, int look, int fly, double way = -1,
+                           double health = 1, BodyKind bodyKind = bodyDynamic) {
   return {.placed = 1,
           .width = width,
           .height = height,
@@ -84,9 +84,9 @@ struct LevelLayout {
   std::string backgroundImage;
   std::vector<GroundBlock> groundBlocks;  // block k is ground k (1 to 20)
   std::string groundtopFill;
-  std::vector<WaterBlock> waterBlocks;      // block k is water k (0 to 5)
-  std::vector<Point> platformPositions;     // position k is platform slot k
-  std::vector<std::optional<Point>> itemPositions;  // meat slot k (gaps allowed; missing = none)
+  std::vector<WaterBlock> waterBlocks;               // block k is water k (0 to 5)
+  std::vector<Point> platformPositions;              // position k is platform slot k
+  std::vector<std::optional<Point>> itemPositions;   // meat slot k (gaps allowed; missing = none)
   std::optional<std::vector<EnemySlot>> enemySlots;  // 20 entries, or none at all (the ending)
   Point cavePosition;
   Point playerStart;

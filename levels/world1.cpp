@@ -18,6 +18,9 @@ using core::lookRaptor;
 using core::lookTriceratops;
 using core::lookWasp;
 
+// The records are tables read row by row; the formatter would move every
+// member's braced list onto a line of its own under a deeper indent.
+// clang-format off
 // Level 1: the first run. A wall at the left, three stretches with gaps of
 // 47 and 82, a step on the second stretch, the cave near the end of the last.
 const LevelLayout kLevel1{
@@ -45,13 +48,13 @@ const LevelLayout kLevel1{
         Point{3367, 157},
     },
     .enemySlots = withUnplaced({
-        // look, fly, width, height, x, y[, health, way[, body]]
-        placed(lookTriceratops, flyWalk, 46, 30, 955, 219),
-        placed(lookTriceratops, flyWalk, 44, 28, 1470, 219),
-        placed(lookTriceratops, flyWalk, 45, 28, 1838.5, 135),
-        placed(lookPterodactyl, flyHover, 54, 40, 2491, 110),
-        placed(lookTriceratops, flyWalk, 44, 30, 3024, 218),
-        placed(lookBronto, flyWalk, 114, 118, 3499, 209),
+        // width, height, x, y, look, fly[, way, health[, body]]
+        placed(46, 30, 955, 219, lookTriceratops, flyWalk),
+        placed(44, 28, 1470, 219, lookTriceratops, flyWalk),
+        placed(45, 28, 1838.5, 135, lookTriceratops, flyWalk),
+        placed(54, 40, 2491, 110, lookPterodactyl, flyHover),
+        placed(44, 30, 3024, 218, lookTriceratops, flyWalk),
+        placed(114, 118, 3499, 209, lookBronto, flyWalk),
     }, {
         {.count = 4, .fly = flyWalk, .look = lookRaptor},
         {.count = 10, .fly = flyHover, .look = lookPterodactyl},
@@ -87,21 +90,21 @@ const LevelLayout kLevel2{
         Point{1073.5, 110},  // at the far end of the raised block
     },
     .enemySlots = withUnplaced({
-        // look, fly, width, height, x, y[, health, way[, body]]
-        placed(lookRaptor, flyWalk, 54, 40, 2599, 214),
-        placed(lookRaptor, flyWalk, 54, 40, 2380, 214),
-        placed(lookRaptor, flyWalk, 54, 40, 2160, 214),
-        placed(lookRaptor, flyWalk, 54, 40, 1960, 214),
-        placed(lookRaptor, flyWalk, 54, 40, 1640, 214),
-        placed(lookRaptor, flyWalk, 54, 40, 1400, 214),
-        placed(lookRaptor, flyWalk, 54, 40, 1060, 166),
-        placed(lookRaptor, flyWalk, 54, 40, 880, 166),
-        placed(lookRaptor, flyWalk, 54, 40, 600, 214),
-        placed(lookRaptor, flyWalk, 54, 40, 426, 214),
-        placed(lookPterodactyl, flyHover, 54, 40, 680, 132),
-        placed(lookPterodactyl, flyHover, 54, 40, 1010, 74),
-        placed(lookPterodactyl, flyHover, 54, 40, 1350, 110),
-        placed(lookPterodactyl, flyHover, 54, 40, 1716, 90),
+        // width, height, x, y, look, fly[, way, health[, body]]
+        placed(54, 40, 2599, 214, lookRaptor, flyWalk),
+        placed(54, 40, 2380, 214, lookRaptor, flyWalk),
+        placed(54, 40, 2160, 214, lookRaptor, flyWalk),
+        placed(54, 40, 1960, 214, lookRaptor, flyWalk),
+        placed(54, 40, 1640, 214, lookRaptor, flyWalk),
+        placed(54, 40, 1400, 214, lookRaptor, flyWalk),
+        placed(54, 40, 1060, 166, lookRaptor, flyWalk),
+        placed(54, 40, 880, 166, lookRaptor, flyWalk),
+        placed(54, 40, 600, 214, lookRaptor, flyWalk),
+        placed(54, 40, 426, 214, lookRaptor, flyWalk),
+        placed(54, 40, 680, 132, lookPterodactyl, flyHover),
+        placed(54, 40, 1010, 74, lookPterodactyl, flyHover),
+        placed(54, 40, 1350, 110, lookPterodactyl, flyHover),
+        placed(54, 40, 1716, 90, lookPterodactyl, flyHover),
     }, {
         {.count = 6, .fly = flyHover, .look = lookPterodactyl},
     }),
@@ -151,18 +154,18 @@ const LevelLayout kLevel3{
         Point{3935, 90},     // over the block before the cave
     },
     .enemySlots = withUnplaced({
-        // look, fly, width, height, x, y[, health, way[, body]]
-        placed(lookTriceratops, flyWalk, 61, 33, 438, 217.5),
-        placed(lookTriceratops, flyWalk, 61, 33.5, 700, 217.25),
-        placed(lookTriceratops, flyWalk, 61, 33, 1399, 153.5),
-        placed(lookRaptor, flyWalk, 50, 36, 1540, 107.5),
-        placed(lookRaptor, flyWalk, 50, 36, 1760, 259.5),
-        placed(lookRaptor, flyWalk, 50, 36, 2400, 216),
-        placed(lookRaptor, flyWalk, 50, 36, 2750, 216),
-        placed(lookRaptor, flyWalk, 50, 36, 3200, 196),
-        placed(lookRaptor, flyWalk, 50, 36, 4060, 219),
-        placed(lookWasp, flyHover, 26.5, 22.5, 2951.25, 63.25),
-        placed(lookPterodactyl, flyHover, 50, 36, 920.5, 80.5),
+        // width, height, x, y, look, fly[, way, health[, body]]
+        placed(61, 33, 438, 217.5, lookTriceratops, flyWalk),
+        placed(61, 33.5, 700, 217.25, lookTriceratops, flyWalk),
+        placed(61, 33, 1399, 153.5, lookTriceratops, flyWalk),
+        placed(50, 36, 1540, 107.5, lookRaptor, flyWalk),
+        placed(50, 36, 1760, 259.5, lookRaptor, flyWalk),
+        placed(50, 36, 2400, 216, lookRaptor, flyWalk),
+        placed(50, 36, 2750, 216, lookRaptor, flyWalk),
+        placed(50, 36, 3200, 196, lookRaptor, flyWalk),
+        placed(50, 36, 4060, 219, lookRaptor, flyWalk),
+        placed(26.5, 22.5, 2951.25, 63.25, lookWasp, flyHover),
+        placed(50, 36, 920.5, 80.5, lookPterodactyl, flyHover),
     }, {
         {.count = 9, .fly = flyHover, .look = lookPterodactyl},
     }),
@@ -222,25 +225,25 @@ const LevelLayout kLevel4{
         Point{7150, 100},
     },
     .enemySlots = withUnplaced({
-        // look, fly, width, height, x, y[, health, way[, body]]
-        placed(lookBronto, flyWalk, 46.5, 39.5, 440.5, 214.25),
-        placed(lookBronto, flyWalk, 55, 39.5, 740, 62.75),
-        placed(lookRaptor, flyWalk, 54, 40, 1138.5, 214),
-        placed(lookRaptor, flyWalk, 54, 40, 1500, 238),
-        placed(lookBronto, flyWalk, 54.5, 38, 1800, 239),
-        placed(lookBronto, flyWalk, 60, 42, 2300, 236.5),
-        placed(lookBronto, flyWalk, 66.5, 45, 3318.25, 197.5),
-        placed(lookRaptor, flyWalk, 54, 40, 3550, 200),
-        placed(lookRaptor, flyWalk, 54, 40, 3890, 176),
-        placed(lookRaptor, flyWalk, 54, 40, 4400, 210),
-        placed(lookRaptor, flyWalk, 54, 40, 4800, 210),
-        placed(lookRaptor, flyWalk, 54, 40, 5192, 163),
-        placed(lookRaptor, flyWalk, 54, 40, 5650, 218),
-        placed(lookRaptor, flyWalk, 54, 40, 6050, 218),
-        placed(lookRaptor, flyWalk, 54, 40, 6518, 185),
-        placed(lookRaptor, flyWalk, 54, 40, 6950, 163),
-        placed(lookRaptor, flyWalk, 54, 40, 7218, 163),
-        placed(lookBronto, flyWalk, 115, 115, 7780, 188, 5),
+        // width, height, x, y, look, fly[, way, health[, body]]
+        placed(46.5, 39.5, 440.5, 214.25, lookBronto, flyWalk),
+        placed(55, 39.5, 740, 62.75, lookBronto, flyWalk),
+        placed(54, 40, 1138.5, 214, lookRaptor, flyWalk),
+        placed(54, 40, 1500, 238, lookRaptor, flyWalk),
+        placed(54.5, 38, 1800, 239, lookBronto, flyWalk),
+        placed(60, 42, 2300, 236.5, lookBronto, flyWalk),
+        placed(66.5, 45, 3318.25, 197.5, lookBronto, flyWalk),
+        placed(54, 40, 3550, 200, lookRaptor, flyWalk),
+        placed(54, 40, 3890, 176, lookRaptor, flyWalk),
+        placed(54, 40, 4400, 210, lookRaptor, flyWalk),
+        placed(54, 40, 4800, 210, lookRaptor, flyWalk),
+        placed(54, 40, 5192, 163, lookRaptor, flyWalk),
+        placed(54, 40, 5650, 218, lookRaptor, flyWalk),
+        placed(54, 40, 6050, 218, lookRaptor, flyWalk),
+        placed(54, 40, 6518, 185, lookRaptor, flyWalk),
+        placed(54, 40, 6950, 163, lookRaptor, flyWalk),
+        placed(54, 40, 7218, 163, lookRaptor, flyWalk),
+        placed(115, 115, 7780, 188, lookBronto, flyWalk, -1, 5),
     }, {
         {.count = 2, .fly = flyWalk, .look = lookRaptor},
     }),
@@ -268,8 +271,8 @@ const LevelLayout kLevel5{
     .platformPositions = {},
     .itemPositions = {},
     .enemySlots = withUnplaced({
-        // look, fly, width, height, x, y[, health, way[, body]]
-        placed(lookTriceratops, flyWalk, 99, 72, 809.5, 199.5, 20, -1.5),
+        // width, height, x, y, look, fly[, way, health[, body]]
+        placed(99, 72, 809.5, 199.5, lookTriceratops, flyWalk, -1.5, 20),
     }, {
         {.count = 2, .fly = flyWalk, .look = lookTriceratops},
         {.count = 6, .fly = flyWalk, .look = lookRaptor},
@@ -324,20 +327,20 @@ const LevelLayout kLevel6{
         Point{350, -632},  // off platform 11
     },
     .enemySlots = withUnplaced({
-        // look, fly, width, height, x, y[, health, way[, body]]
-        placed(lookWasp, flyHover, 26, 26, 650, 121),
-        placed(lookWasp, flyHover, 27, 30, 640, -12),
-        placed(lookWasp, flyHover, 26.5, 28, 630, -145),
-        placed(lookWasp, flyHover, 26, 27, 620, -278),
-        placed(lookWasp, flyHover, 27, 29, 650, -411),
-        placed(lookWasp, flyHover, 26, 30, 610.5, -544),
-        placed(lookWasp, flyHover, 26.5, 26, 635, -676.5),
-        placed(lookWasp, flyHover, 26, 22, 300, 14, 1, 1),
-        placed(lookWasp, flyHover, 27, 32, 305.5, -158.5, 1, 1),
-        placed(lookWasp, flyHover, 26.5, 26, 302, -331, 1, 1),
-        placed(lookWasp, flyHover, 26, 28, 303, -503.5, 1, 1),
-        placed(lookWasp, flyHover, 27, 24, 300, -676.5, 1, 1),
-        placed(lookRaptor, flyWalk, 37, 43, 752.5, -622.5, 3),
+        // width, height, x, y, look, fly[, way, health[, body]]
+        placed(26, 26, 650, 121, lookWasp, flyHover),
+        placed(27, 30, 640, -12, lookWasp, flyHover),
+        placed(26.5, 28, 630, -145, lookWasp, flyHover),
+        placed(26, 27, 620, -278, lookWasp, flyHover),
+        placed(27, 29, 650, -411, lookWasp, flyHover),
+        placed(26, 30, 610.5, -544, lookWasp, flyHover),
+        placed(26.5, 26, 635, -676.5, lookWasp, flyHover),
+        placed(26, 22, 300, 14, lookWasp, flyHover, 1),
+        placed(27, 32, 305.5, -158.5, lookWasp, flyHover, 1),
+        placed(26.5, 26, 302, -331, lookWasp, flyHover, 1),
+        placed(26, 28, 303, -503.5, lookWasp, flyHover, 1),
+        placed(27, 24, 300, -676.5, lookWasp, flyHover, 1),
+        placed(37, 43, 752.5, -622.5, lookRaptor, flyWalk, -1, 3),
         // Parked, and alive, so that no death sounds at the start.
     }, {
         {.count = 7, .fly = flyWalk, .look = lookPterodactyl},
@@ -389,23 +392,23 @@ const LevelLayout kLevel7{
         Point{5500, 1146},
     },
     .enemySlots = withUnplaced({
-        // look, fly, width, height, x, y[, health, way[, body]]
-        placed(lookRaptor, flyWalk, 70, 51, 600, 213),
-        placed(lookRaptor, flyWalk, 70, 51, 1000, 343),
-        placed(lookRaptor, flyWalk, 70, 51, 1300, 343),
-        placed(lookRaptor, flyWalk, 70, 51, 1750, 524),
-        placed(lookRaptor, flyWalk, 70, 51, 2050, 679),
-        placed(lookRaptor, flyWalk, 70, 51, 2350, 679),
-        placed(lookRaptor, flyWalk, 70, 51, 2650, 799),
-        placed(lookRaptor, flyWalk, 70, 51, 2950, 799, 1, 1),
-        placed(lookRaptor, flyWalk, 70, 51, 3350, 968.5, 1, 1),
-        placed(lookRaptor, flyWalk, 70, 51, 3550, 968.5, 1, 1),
-        placed(lookRaptor, flyWalk, 70, 51, 3850, 1046, 1, 1),
-        placed(lookRaptor, flyWalk, 70, 51, 4100, 1046, 1, 1),
-        placed(lookRaptor, flyWalk, 70, 51, 4600, 1190.5, 3),
+        // width, height, x, y, look, fly[, way, health[, body]]
+        placed(70, 51, 600, 213, lookRaptor, flyWalk),
+        placed(70, 51, 1000, 343, lookRaptor, flyWalk),
+        placed(70, 51, 1300, 343, lookRaptor, flyWalk),
+        placed(70, 51, 1750, 524, lookRaptor, flyWalk),
+        placed(70, 51, 2050, 679, lookRaptor, flyWalk),
+        placed(70, 51, 2350, 679, lookRaptor, flyWalk),
+        placed(70, 51, 2650, 799, lookRaptor, flyWalk),
+        placed(70, 51, 2950, 799, lookRaptor, flyWalk, 1),
+        placed(70, 51, 3350, 968.5, lookRaptor, flyWalk, 1),
+        placed(70, 51, 3550, 968.5, lookRaptor, flyWalk, 1),
+        placed(70, 51, 3850, 1046, lookRaptor, flyWalk, 1),
+        placed(70, 51, 4100, 1046, lookRaptor, flyWalk, 1),
+        placed(70, 51, 4600, 1190.5, lookRaptor, flyWalk, -1, 3),
         // Two more live raptors before the cave; they start a little into the block and settle.
-        placed(lookRaptor, flyWalk, 70, 51, 4911, 1194),
-        placed(lookRaptor, flyWalk, 70, 51, 5366, 1191.5),
+        placed(70, 51, 4911, 1194, lookRaptor, flyWalk),
+        placed(70, 51, 5366, 1191.5, lookRaptor, flyWalk),
         // Parked, and alive, so that no death sounds at the start.
     }, {
         {.count = 5, .fly = flyWalk, .look = lookPterodactyl},
@@ -461,25 +464,25 @@ const LevelLayout kLevel8{
         Point{5241.25, 112},
     },
     .enemySlots = withUnplaced({
-        // look, fly, width, height, x, y[, health, way[, body]]
-        placed(lookTriceratops, flyWalk, 41, 25, 450, 221.5),
-        placed(lookRaptor, flyWalk, 70, 51, 624, 260),  // falls through the first pool
-        placed(lookRaptor, flyWalk, 70, 51, 1000, 144.5),
-        placed(lookRaptor, flyWalk, 70, 51, 1680, 164.5),  // on the ledge
-        placed(lookFish, flyHover, 52, 26.5, 1460, 285),  // deep: passes under the pillar
-        placed(lookFish, flyHover, 41, 25, 1800, 240),
-        placed(lookRaptor, flyWalk, 70, 51, 2150, 158.5),
-        placed(lookRaptor, flyWalk, 70, 51, 2450, 158.5),
-        placed(lookFish, flyHover, 43, 25.5, 2750, 230),
-        placed(lookFish, flyHover, 55, 28, 2950, 280),
-        placed(lookFish, flyHover, 50, 27, 3150, 330),
-        placed(lookTriceratops, flyWalk, 48, 26.5, 3450, 167.75),
-        placed(lookTriceratops, flyWalk, 55, 33, 3700, 164.5),
-        placed(lookTriceratops, flyWalk, 60, 36, 4150, 217.5),
-        placed(lookTriceratops, flyWalk, 65.5, 41, 4400, 215),
-        placed(lookTriceratops, flyWalk, 52, 30, 4650, 220.5),
-        placed(lookTriceratops, flyWalk, 58, 34, 5050, 164.5),
-        placed(lookTriceratops, flyWalk, 50, 29, 5300, 167),
+        // width, height, x, y, look, fly[, way, health[, body]]
+        placed(41, 25, 450, 221.5, lookTriceratops, flyWalk),
+        placed(70, 51, 624, 260, lookRaptor, flyWalk),  // falls through the first pool
+        placed(70, 51, 1000, 144.5, lookRaptor, flyWalk),
+        placed(70, 51, 1680, 164.5, lookRaptor, flyWalk),  // on the ledge
+        placed(52, 26.5, 1460, 285, lookFish, flyHover),  // deep: passes under the pillar
+        placed(41, 25, 1800, 240, lookFish, flyHover),
+        placed(70, 51, 2150, 158.5, lookRaptor, flyWalk),
+        placed(70, 51, 2450, 158.5, lookRaptor, flyWalk),
+        placed(43, 25.5, 2750, 230, lookFish, flyHover),
+        placed(55, 28, 2950, 280, lookFish, flyHover),
+        placed(50, 27, 3150, 330, lookFish, flyHover),
+        placed(48, 26.5, 3450, 167.75, lookTriceratops, flyWalk),
+        placed(55, 33, 3700, 164.5, lookTriceratops, flyWalk),
+        placed(60, 36, 4150, 217.5, lookTriceratops, flyWalk),
+        placed(65.5, 41, 4400, 215, lookTriceratops, flyWalk),
+        placed(52, 30, 4650, 220.5, lookTriceratops, flyWalk),
+        placed(58, 34, 5050, 164.5, lookTriceratops, flyWalk),
+        placed(50, 29, 5300, 167, lookTriceratops, flyWalk),
     }, {
         {.count = 2, .fly = flyWalk, .look = lookTriceratops},
     }),
@@ -529,27 +532,27 @@ const LevelLayout kLevel9{
         Point{1652.5, 95},
     },
     .enemySlots = std::vector<EnemySlot>{
-        // look, fly, width, height, x, y[, health, way[, body]]
-        placed(lookFish, flyHover, 41, 24, 250, 400, 1, 1),
-        placed(lookFish, flyHover, 62.5, 33, 700, 450),
-        placed(lookFish, flyHover, 40.5, 28, 950, 420),
-        placed(lookFish, flyHover, 50, 30, 1070, 548),  // in the first drop
-        placed(lookFish, flyHover, 67.5, 35, 300, 640, 1, 1),
-        placed(lookFish, flyHover, 54, 28, 600, 610, 1, 1),
-        placed(lookFish, flyHover, 60, 32, 850, 680, 1, 1),
-        placed(lookFish, flyHover, 58, 30, 90, 738, 1, 1),  // in the second drop
-        placed(lookFish, flyHover, 46, 27.5, 400, 800),
-        placed(lookFish, flyHover, 55, 35, 700, 860),
-        placed(lookFish, flyHover, 60.5, 41, 950, 810),
-        placed(lookFish, flyHover, 50, 30, 1070, 918),  // in the third drop
-        placed(lookFish, flyHover, 52, 33, 800, 990),
-        placed(lookFish, flyHover, 48, 29, 450, 1040),
-        placed(lookFish, flyHover, 57, 38, 90, 1087),  // in the last drop
-        placed(lookFish, flyHover, 60, 40, 500, 1170, 1, 1),
-        placed(lookFish, flyHover, 60, 40, 1000, 1200, 1, 1),
-        placed(lookFish, flyHover, 42.5, 35.5, 1500, 900),
-        placed(lookFish, flyHover, 58, 41.5, 1400, 600),
-        placed(lookRaptor, flyWalk, 60, 40, 1560, 262.5, 2),  // on the cave's ledge
+        // width, height, x, y, look, fly[, way, health[, body]]
+        placed(41, 24, 250, 400, lookFish, flyHover, 1),
+        placed(62.5, 33, 700, 450, lookFish, flyHover),
+        placed(40.5, 28, 950, 420, lookFish, flyHover),
+        placed(50, 30, 1070, 548, lookFish, flyHover),  // in the first drop
+        placed(67.5, 35, 300, 640, lookFish, flyHover, 1),
+        placed(54, 28, 600, 610, lookFish, flyHover, 1),
+        placed(60, 32, 850, 680, lookFish, flyHover, 1),
+        placed(58, 30, 90, 738, lookFish, flyHover, 1),  // in the second drop
+        placed(46, 27.5, 400, 800, lookFish, flyHover),
+        placed(55, 35, 700, 860, lookFish, flyHover),
+        placed(60.5, 41, 950, 810, lookFish, flyHover),
+        placed(50, 30, 1070, 918, lookFish, flyHover),  // in the third drop
+        placed(52, 33, 800, 990, lookFish, flyHover),
+        placed(48, 29, 450, 1040, lookFish, flyHover),
+        placed(57, 38, 90, 1087, lookFish, flyHover),  // in the last drop
+        placed(60, 40, 500, 1170, lookFish, flyHover, 1),
+        placed(60, 40, 1000, 1200, lookFish, flyHover, 1),
+        placed(42.5, 35.5, 1500, 900, lookFish, flyHover),
+        placed(58, 41.5, 1400, 600, lookFish, flyHover),
+        placed(60, 40, 1560, 262.5, lookRaptor, flyWalk, -1, 2),  // on the cave's ledge
     },
     .cavePosition = {1700.5, 246.5},
     .playerStart = {91.5, 208},
@@ -587,8 +590,8 @@ const LevelLayout kLevel10{
         Point{1652.5, 95},
     },
     .enemySlots = withUnplaced({
-        // look, fly, width, height, x, y[, health, way[, body]]
-        placed(lookFish, flyHover, 219.5, 90.5, 1014.75, 157.75, 30, -2, bodyDiamond),
+        // width, height, x, y, look, fly[, way, health[, body]]
+        placed(219.5, 90.5, 1014.75, 157.75, lookFish, flyHover, -2, 30, bodyDiamond),
     }, {
         {.count = 3, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
         {.count = 4, .way = 1, .fly = flyHover, .look = lookFish, .bodyKind = bodyDiamond},
@@ -605,6 +608,7 @@ const LevelLayout kLevel10{
 
 }  // namespace
 
+// clang-format on
 const LevelLayout* world1Record(int n) {
   switch (n) {
     case 1: return &kLevel1;

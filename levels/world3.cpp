@@ -19,6 +19,9 @@ using core::lookPterodactyl;
 using core::lookRaptor;
 using core::lookTriceratops;
 
+// The records are tables read row by row; the formatter would move every
+// member's braced list onto a line of its own under a deeper indent.
+// clang-format off
 // Level 21: the first fire. Step down from the starting ledge onto a long
 // cave floor; at its far end four pillars stand with fire in the pits
 // between them, and the hero hops pillar to pillar to reach the high
@@ -59,21 +62,21 @@ const LevelLayout kLevel21{
         Point{3300, 150},  // on the cave stretch
     },
     .enemySlots = withUnplaced({
-        // look, fly, width, height, x, y[, health, way[, body]]
-        placed(lookFire, flyWalk, 87.5, 54.5, 1263.25, 232.25, 10000, 0.01),
-        placed(lookFire, flyWalk, 75, 56.5, 1419, 231.25, 10000, 0.01),
-        placed(lookFire, flyWalk, 81.5, 57, 1565.5, 231, 10000, 0.01),
-        placed(lookFire, flyWalk, 119, 49, 2195, 173, 10000, 0.01),
-        placed(lookFire, flyHover, 150, 83.5, 2676, 281.75, 10000, 0.01),
-        placed(lookRaptor, flyWalk, 23.5, 31, 600, 244),
-        placed(lookRaptor, flyWalk, 50, 40, 1188, 164.5),
-        placed(lookRaptor, flyWalk, 50, 40, 1344, 165.5),
-        placed(lookRaptor, flyWalk, 50, 40, 1490.75, 162.5),
-        placed(lookRaptor, flyWalk, 50, 40, 950, 239.5),
-        placed(lookRaptor, flyWalk, 50, 40, 1880, 142.5),
-        placed(lookRaptor, flyWalk, 50, 40, 2560, 171.5),
-        placed(lookRaptor, flyWalk, 50, 40, 3250, 186.5),
-        placed(lookRaptor, flyWalk, 50, 40, 3550, 186.5),
+        // width, height, x, y, look, fly[, way, health[, body]]
+        placed(87.5, 54.5, 1263.25, 232.25, lookFire, flyWalk, 0.01, 10000),
+        placed(75, 56.5, 1419, 231.25, lookFire, flyWalk, 0.01, 10000),
+        placed(81.5, 57, 1565.5, 231, lookFire, flyWalk, 0.01, 10000),
+        placed(119, 49, 2195, 173, lookFire, flyWalk, 0.01, 10000),
+        placed(150, 83.5, 2676, 281.75, lookFire, flyHover, 0.01, 10000),
+        placed(23.5, 31, 600, 244, lookRaptor, flyWalk),
+        placed(50, 40, 1188, 164.5, lookRaptor, flyWalk),
+        placed(50, 40, 1344, 165.5, lookRaptor, flyWalk),
+        placed(50, 40, 1490.75, 162.5, lookRaptor, flyWalk),
+        placed(50, 40, 950, 239.5, lookRaptor, flyWalk),
+        placed(50, 40, 1880, 142.5, lookRaptor, flyWalk),
+        placed(50, 40, 2560, 171.5, lookRaptor, flyWalk),
+        placed(50, 40, 3250, 186.5, lookRaptor, flyWalk),
+        placed(50, 40, 3550, 186.5, lookRaptor, flyWalk),
     }, {
         {.count = 6, .fly = flyWalk, .look = lookRaptor},
     }),
@@ -133,20 +136,20 @@ const LevelLayout kLevel22{
     },
     .itemPositions = {},
     .enemySlots = withUnplaced({
-        // look, fly, width, height, x, y[, health, way[, body]]
-        placed(lookPterodactyl, flyHover, 40, 45, 160, 21.75, 1, 0.01),  // in the shaft
-        placed(lookPterodactyl, flyHover, 40, 45, 420, -200, 1, -0.01),  // over block 3
-        placed(lookPterodactyl, flyHover, 40, 45, 760, -500, 1, 1),  // lane over block 4
-        placed(lookPterodactyl, flyHover, 40, 45, 400, -800),  // lane over the slab
-        placed(lookPterodactyl, flyHover, 40, 45, 30, -1125, 1, 0.01),  // over the column's top
-        placed(lookPterodactyl, flyHover, 40, 45, 870, -1070, 1, 0.01),  // before the roof
-        placed(lookPterodactyl, flyHover, 40, 45, 600, -960, 1, 1),  // lane past the ledge
-        placed(lookPterodactyl, flyHover, 40, 45, 1050, -1000),  // lane under the roof
-        placed(lookPterodactyl, flyHover, 40, 45, 1000, -930, 1, 1),  // lane over the cave
-        placed(lookPterodactyl, flyHover, 40, 45, -50, -1136.5, 1, -0.01),  // over the column's top
-        placed(lookPterodactyl, flyHover, 40, 45, 840, -700, 1, -0.01),  // beside block 5
-        placed(lookPterodactyl, flyHover, 40, 45, 200, -900, 1, -0.01),  // under the ledge
-        placed(lookPterodactyl, flyHover, 40, 45, 450, -110),  // lane across block 3
+        // width, height, x, y, look, fly[, way, health[, body]]
+        placed(40, 45, 160, 21.75, lookPterodactyl, flyHover, 0.01),  // in the shaft
+        placed(40, 45, 420, -200, lookPterodactyl, flyHover, -0.01),  // over block 3
+        placed(40, 45, 760, -500, lookPterodactyl, flyHover, 1),  // lane over block 4
+        placed(40, 45, 400, -800, lookPterodactyl, flyHover),  // lane over the slab
+        placed(40, 45, 30, -1125, lookPterodactyl, flyHover, 0.01),  // over the column's top
+        placed(40, 45, 870, -1070, lookPterodactyl, flyHover, 0.01),  // before the roof
+        placed(40, 45, 600, -960, lookPterodactyl, flyHover, 1),  // lane past the ledge
+        placed(40, 45, 1050, -1000, lookPterodactyl, flyHover),  // lane under the roof
+        placed(40, 45, 1000, -930, lookPterodactyl, flyHover, 1),  // lane over the cave
+        placed(40, 45, -50, -1136.5, lookPterodactyl, flyHover, -0.01),  // over the column's top
+        placed(40, 45, 840, -700, lookPterodactyl, flyHover, -0.01),  // beside block 5
+        placed(40, 45, 200, -900, lookPterodactyl, flyHover, -0.01),  // under the ledge
+        placed(40, 45, 450, -110, lookPterodactyl, flyHover),  // lane across block 3
     }, {
         {.count = 7, .fly = flyHover, .look = lookPterodactyl},
     }),
@@ -183,8 +186,8 @@ const LevelLayout kLevel23{
     .platformPositions = {},
     .itemPositions = {},
     .enemySlots = withUnplaced({
-        // look, fly, width, height, x, y[, health, way[, body]]
-        placed(lookPterodactyl, flyHover, 79.5, 57.5, 780.75, 74.25, 25),
+        // width, height, x, y, look, fly[, way, health[, body]]
+        placed(79.5, 57.5, 780.75, 74.25, lookPterodactyl, flyHover, -1, 25),
     }, {
         {.count = 1, .way = -0.01, .fly = flyHover, .look = lookPterodactyl},
         {.count = 1, .way = 1, .fly = flyHover, .look = lookPterodactyl},
@@ -229,25 +232,25 @@ const LevelLayout kLevel24{
     .platformPositions = {},
     .itemPositions = {},
     .enemySlots = withUnplaced({
-        // look, fly, width, height, x, y[, health, way[, body]]
-        placed(lookTriceratops, flyWalk, 45, 40, 450, 258, 1, -3),
-        placed(lookRaptor, flyWalk, 46, 40.5, 850, 224.25, 1, -3),
-        placed(lookBronto, flyWalk, 43, 39.5, 620, 258.25, 1, -3),
-        placed(lookBronto, flyWalk, 43.5, 40.5, 960, 224.25, 1, -3),
-        placed(lookFire, flyDrop, 26, 40, 1545, 37, 10000, 5, bodyStaticSensor),  // third pit
-        placed(lookFire, flyDrop, 26, 40, 1630, 110, 10000, 5, bodyStaticSensor),  // third pit
-        placed(lookFire, flyDrop, 26, 40, 2094.5, 80, 10000, 5, bodyStaticSensor),  // fourth pit
-        placed(lookFire, flyDrop, 26, 40, 2628.25, 135.5, 10000, 5, bodyStaticSensor),  // fifth pit
-        placed(lookFire, flyDrop, 26, 40, 2935, 60, 10000, 5, bodyStaticSensor),  // sixth pit
-        placed(lookFire, flyDrop, 26, 40, 3458, 100, 10000, 5, bodyStaticSensor),  // seventh pit
-        placed(lookFire, flyDrop, 26, 40, 4022, 45, 10000, 5, bodyStaticSensor),  // eighth pit
-        placed(lookFire, flyDrop, 26, 40, 4474.25, 125, 10000, 5, bodyStaticSensor),  // ninth pit
-        placed(lookFire, flyDrop, 26, 40, 4800, 50, 10000, 5, bodyStaticSensor),  // over the last stretch
-        placed(lookFire, flyDrop, 26, 40, 5050, 90, 10000, 5, bodyStaticSensor),
-        placed(lookFire, flyDrop, 26, 40, 5350, 70, 10000, 5, bodyStaticSensor),
-        placed(lookFire, flyWalk, 61.5, 64, 4850, 196.5, 10000),
-        placed(lookFire, flyWalk, 79.5, 66, 5150, 195.5, 10000),
-        placed(lookFire, flyWalk, 113.5, 68, 5450, 194.5, 10000),
+        // width, height, x, y, look, fly[, way, health[, body]]
+        placed(45, 40, 450, 258, lookTriceratops, flyWalk, -3),
+        placed(46, 40.5, 850, 224.25, lookRaptor, flyWalk, -3),
+        placed(43, 39.5, 620, 258.25, lookBronto, flyWalk, -3),
+        placed(43.5, 40.5, 960, 224.25, lookBronto, flyWalk, -3),
+        placed(26, 40, 1545, 37, lookFire, flyDrop, 5, 10000, bodyStaticSensor),  // third pit
+        placed(26, 40, 1630, 110, lookFire, flyDrop, 5, 10000, bodyStaticSensor),  // third pit
+        placed(26, 40, 2094.5, 80, lookFire, flyDrop, 5, 10000, bodyStaticSensor),  // fourth pit
+        placed(26, 40, 2628.25, 135.5, lookFire, flyDrop, 5, 10000, bodyStaticSensor),  // fifth pit
+        placed(26, 40, 2935, 60, lookFire, flyDrop, 5, 10000, bodyStaticSensor),  // sixth pit
+        placed(26, 40, 3458, 100, lookFire, flyDrop, 5, 10000, bodyStaticSensor),  // seventh pit
+        placed(26, 40, 4022, 45, lookFire, flyDrop, 5, 10000, bodyStaticSensor),  // eighth pit
+        placed(26, 40, 4474.25, 125, lookFire, flyDrop, 5, 10000, bodyStaticSensor),  // ninth pit
+        placed(26, 40, 4800, 50, lookFire, flyDrop, 5, 10000, bodyStaticSensor),  // over the last stretch
+        placed(26, 40, 5050, 90, lookFire, flyDrop, 5, 10000, bodyStaticSensor),
+        placed(26, 40, 5350, 70, lookFire, flyDrop, 5, 10000, bodyStaticSensor),
+        placed(61.5, 64, 4850, 196.5, lookFire, flyWalk, -1, 10000),
+        placed(79.5, 66, 5150, 195.5, lookFire, flyWalk, -1, 10000),
+        placed(113.5, 68, 5450, 194.5, lookFire, flyWalk, -1, 10000),
     }, {
         {.count = 2, .fly = flyWalk, .look = lookFire},
     }),
@@ -314,27 +317,27 @@ const LevelLayout kLevel25{
         Point{5700, 80},   // on the pillar at 134
     },
     .enemySlots = std::vector<EnemySlot>{
-        // look, fly, width, height, x, y[, health, way[, body]]
-        placed(lookFire, flyWalk, 3070, 70, 2410.75, 300.5, 10000, 0.001, bodyStaticSensor),  // lava floor
-        placed(lookFire, flyWalk, 127, 157, 4389.5, 295, 10000, -0.001, bodyStaticSensor),  // lava pits
-        placed(lookFire, flyWalk, 116, 220.5, 4691, 238.75, 10000, -0.001, bodyStaticSensor),
-        placed(lookFire, flyWalk, 169.5, 246.5, 5037.25, 213.25, 10000, -0.001, bodyStaticSensor),
-        placed(lookFire, flyWalk, 151.5, 239.5, 5300.75, 270.25, 10000, -0.001, bodyStaticSensor),
-        placed(lookFire, flyWalk, 88, 177, 5563.75, 234, 10000, -0.001, bodyStaticSensor),
-        placed(lookFire, flyWalk, 126, 224, 5930.5, 246, 10000, -0.001, bodyStaticSensor),
-        placed(lookFire, flyWalk, 68.5, 29.5, 600, 253.75, 10000),  // flames
-        placed(lookFire, flyWalk, 81.5, 36, 4200, 196.5, 10000),
-        placed(lookFire, flyWalk, 53.5, 28.5, 4560, 112.25, 10000),
-        placed(lookFire, flyWalk, 58, 28.5, 5750, 119.75, 10000),
-        placed(lookFire, flyWalk, 60.5, 31, 6300, 118.5, 10000),
-        placed(lookFire, flyDrop, 27, 54, 1400, 42, 10000, 1, bodyStaticSensor),  // drops over the lava floor
-        placed(lookFire, flyDrop, 28.5, 48, 2000, 70.5, 10000, 1, bodyStaticSensor),
-        placed(lookFire, flyDrop, 26, 40, 2580, 55, 10000, 1, bodyStaticSensor),
-        placed(lookFire, flyDrop, 26, 40, 3330, 60, 10000, 1, bodyStaticSensor),
-        placed(lookFire, flyDrop, 26, 40, 4389.5, 50, 10000, 1, bodyStaticSensor),  // drops over the lava pits
-        placed(lookFire, flyDrop, 26, 40, 5037.25, 65, 10000, 1, bodyStaticSensor),
-        placed(lookFire, flyDrop, 26, 40, 5563.75, 45, 10000, 1, bodyStaticSensor),
-        placed(lookFire, flyDrop, 26, 40, 5930.5, 58, 10000, 1, bodyStaticSensor),
+        // width, height, x, y, look, fly[, way, health[, body]]
+        placed(3070, 70, 2410.75, 300.5, lookFire, flyWalk, 0.001, 10000, bodyStaticSensor),  // lava floor
+        placed(127, 157, 4389.5, 295, lookFire, flyWalk, -0.001, 10000, bodyStaticSensor),  // lava pits
+        placed(116, 220.5, 4691, 238.75, lookFire, flyWalk, -0.001, 10000, bodyStaticSensor),
+        placed(169.5, 246.5, 5037.25, 213.25, lookFire, flyWalk, -0.001, 10000, bodyStaticSensor),
+        placed(151.5, 239.5, 5300.75, 270.25, lookFire, flyWalk, -0.001, 10000, bodyStaticSensor),
+        placed(88, 177, 5563.75, 234, lookFire, flyWalk, -0.001, 10000, bodyStaticSensor),
+        placed(126, 224, 5930.5, 246, lookFire, flyWalk, -0.001, 10000, bodyStaticSensor),
+        placed(68.5, 29.5, 600, 253.75, lookFire, flyWalk, -1, 10000),  // flames
+        placed(81.5, 36, 4200, 196.5, lookFire, flyWalk, -1, 10000),
+        placed(53.5, 28.5, 4560, 112.25, lookFire, flyWalk, -1, 10000),
+        placed(58, 28.5, 5750, 119.75, lookFire, flyWalk, -1, 10000),
+        placed(60.5, 31, 6300, 118.5, lookFire, flyWalk, -1, 10000),
+        placed(27, 54, 1400, 42, lookFire, flyDrop, 1, 10000, bodyStaticSensor),  // drops over the lava floor
+        placed(28.5, 48, 2000, 70.5, lookFire, flyDrop, 1, 10000, bodyStaticSensor),
+        placed(26, 40, 2580, 55, lookFire, flyDrop, 1, 10000, bodyStaticSensor),
+        placed(26, 40, 3330, 60, lookFire, flyDrop, 1, 10000, bodyStaticSensor),
+        placed(26, 40, 4389.5, 50, lookFire, flyDrop, 1, 10000, bodyStaticSensor),  // drops over the lava pits
+        placed(26, 40, 5037.25, 65, lookFire, flyDrop, 1, 10000, bodyStaticSensor),
+        placed(26, 40, 5563.75, 45, lookFire, flyDrop, 1, 10000, bodyStaticSensor),
+        placed(26, 40, 5930.5, 58, lookFire, flyDrop, 1, 10000, bodyStaticSensor),
     },
     .cavePosition = {6542.5, 101},
     .playerStart = {47.5, 249.5},
@@ -411,27 +414,27 @@ const LevelLayout kLevel26{
         Point{4614, 120},      // over the highest floor
     },
     .enemySlots = std::vector<EnemySlot>{
-        // look, fly, width, height, x, y[, health, way[, body]]
-        placed(lookFire, flyHover, 112, 52, 545, 305, 10000, 0.01, bodyStaticSensor),  // pools, level with the start
-        placed(lookFire, flyHover, 120, 79, 989, 304, 10000, 0.01, bodyStaticSensor),  // 14.5 down
-        placed(lookFire, flyHover, 416, 175, 1555, 329.5, 10000, 0.01, bodyStaticSensor),
-        placed(lookFire, flyHover, 318, 55.5, 2250, 292.75, 10000, 0.01, bodyStaticSensor),
-        placed(lookFire, flyHover, 655, 59.5, 2994.5, 301.75, 10000, 0.01, bodyStaticSensor),
-        placed(lookFire, flyHover, 310.5, 55.5, 3775.25, 269.75, 10000, 0.01, bodyStaticSensor),
-        placed(lookFire, flyHover, 273.5, 117, 4365.25, 273.5, 10000, 0.01, bodyStaticSensor),
-        placed(lookFire, flyHover, 130.5, 126.5, 4791.75, 269.75, 10000, 0.01, bodyStaticSensor),
-        placed(lookFire, flyWalk, 71.5, 28, 400, 265, 10000),  // flames on the floors
-        placed(lookFire, flyWalk, 26, 40, 850, 230, 10000),
-        placed(lookFire, flyWalk, 26, 40, 2000, 216, 10000),
-        placed(lookFire, flyWalk, 101.5, 44, 4100, 188, 10000),
-        placed(lookFire, flyWalk, 75.5, 33, 4960, 183, 10000),
-        placed(lookFire, flyWalk, 88, 32.5, 5080, 183.25, 10000),
-        placed(lookFire, flyDrop, 26, 40, 1555, 82, 10000, 3, bodyStaticSensor),  // drops between the platforms
-        placed(lookFire, flyDrop, 26, 40, 2250, 100, 10000, 3, bodyStaticSensor),
-        placed(lookFire, flyDrop, 26, 40, 2907, 123, 10000, 3, bodyStaticSensor),
-        placed(lookFire, flyDrop, 26, 40, 3082, 95, 10000, 3, bodyStaticSensor),
-        placed(lookFire, flyDrop, 26, 40, 3775, 110, 10000, 3, bodyStaticSensor),
-        placed(lookFire, flyDrop, 26, 40, 4791.75, 90, 10000, 3, bodyStaticSensor),  // over the last pool
+        // width, height, x, y, look, fly[, way, health[, body]]
+        placed(112, 52, 545, 305, lookFire, flyHover, 0.01, 10000, bodyStaticSensor),  // pools, level with the start
+        placed(120, 79, 989, 304, lookFire, flyHover, 0.01, 10000, bodyStaticSensor),  // 14.5 down
+        placed(416, 175, 1555, 329.5, lookFire, flyHover, 0.01, 10000, bodyStaticSensor),
+        placed(318, 55.5, 2250, 292.75, lookFire, flyHover, 0.01, 10000, bodyStaticSensor),
+        placed(655, 59.5, 2994.5, 301.75, lookFire, flyHover, 0.01, 10000, bodyStaticSensor),
+        placed(310.5, 55.5, 3775.25, 269.75, lookFire, flyHover, 0.01, 10000, bodyStaticSensor),
+        placed(273.5, 117, 4365.25, 273.5, lookFire, flyHover, 0.01, 10000, bodyStaticSensor),
+        placed(130.5, 126.5, 4791.75, 269.75, lookFire, flyHover, 0.01, 10000, bodyStaticSensor),
+        placed(71.5, 28, 400, 265, lookFire, flyWalk, -1, 10000),  // flames on the floors
+        placed(26, 40, 850, 230, lookFire, flyWalk, -1, 10000),
+        placed(26, 40, 2000, 216, lookFire, flyWalk, -1, 10000),
+        placed(101.5, 44, 4100, 188, lookFire, flyWalk, -1, 10000),
+        placed(75.5, 33, 4960, 183, lookFire, flyWalk, -1, 10000),
+        placed(88, 32.5, 5080, 183.25, lookFire, flyWalk, -1, 10000),
+        placed(26, 40, 1555, 82, lookFire, flyDrop, 3, 10000, bodyStaticSensor),  // drops between the platforms
+        placed(26, 40, 2250, 100, lookFire, flyDrop, 3, 10000, bodyStaticSensor),
+        placed(26, 40, 2907, 123, lookFire, flyDrop, 3, 10000, bodyStaticSensor),
+        placed(26, 40, 3082, 95, lookFire, flyDrop, 3, 10000, bodyStaticSensor),
+        placed(26, 40, 3775, 110, lookFire, flyDrop, 3, 10000, bodyStaticSensor),
+        placed(26, 40, 4791.75, 90, lookFire, flyDrop, 3, 10000, bodyStaticSensor),  // over the last pool
     },
     .cavePosition = {5213, 160},
     .playerStart = {24.5, 261},
@@ -490,27 +493,27 @@ const LevelLayout kLevel27{
     },
     .itemPositions = {},
     .enemySlots = std::vector<EnemySlot>{
-        // look, fly, width, height, x, y[, health, way[, body]]
-        placed(lookFire, flyWalk, 1293, 56, 634, 247.5, 10000),  // lava floor
-        placed(lookFire, flyWalk, 40, 196.5, 1262, 483.75, 10000, -0.01, bodyStaticSensor),  // lava on the column, left
-        placed(lookFire, flyWalk, 26, 40, 840, 466.5, 10000, 1),  // flames on floor 10
-        placed(lookFire, flyWalk, 48.5, 39.5, 900, 466.75, 10000, 1),
-        placed(lookFire, flyWalk, 54, 42.5, 820, 625.25, 10000),  // flames on floor 11
-        placed(lookFire, flyWalk, 52.5, 41.5, 920, 616.75, 10000),
-        placed(lookFire, flyWalk, 42, 40.5, 1010, 626.25, 10000),
-        placed(lookFire, flyWalk, 41, 92, 440, 864, 10000, -0.01, bodyStaticSensor),  // lava post on the long floor
-        placed(lookFire, flyWalk, 42.5, 38.5, 250, 890.75, 10000, 1),  // flames on the long floor
-        placed(lookFire, flyWalk, 49, 66.5, 800, 876.75, 10000, 1),
-        placed(lookFire, flyDrop, 26, 40, 258.5, 1022.5, 10000, 3, bodyStaticSensor),  // drops, in from the top
-        placed(lookFire, flyDrop, 26, 40, 470, 1024, 10000, 3, bodyStaticSensor),
-        placed(lookFire, flyDrop, 26, 40, 650, 1025.5, 10000, 3, bodyStaticSensor),
-        placed(lookFire, flyDrop, 26, 40, 1010, 1027, 10000, 3, bodyStaticSensor),
-        placed(lookFire, flyDrop, 26, 40, 1390, 1028.5, 10000, 3, bodyStaticSensor),
-        placed(lookFire, flyWalk, 39, 251, 350, 1175, 10000, -0.01, bodyStaticSensor),  // lava columns in the basin
-        placed(lookFire, flyWalk, 42, 256, 700, 1112, 10000, -0.01, bodyStaticSensor),
-        placed(lookFire, flyWalk, 41.5, 254, 1050, 1173.5, 10000, -0.01, bodyStaticSensor),
-        placed(lookFire, flyWalk, 201, 46.5, 875, 1150, 10000, -0.01, bodyStaticSensor),  // lava bars in the basin
-        placed(lookFire, flyWalk, 197.5, 39, 525, 1120, 10000, -0.01, bodyStaticSensor),
+        // width, height, x, y, look, fly[, way, health[, body]]
+        placed(1293, 56, 634, 247.5, lookFire, flyWalk, -1, 10000),  // lava floor
+        placed(40, 196.5, 1262, 483.75, lookFire, flyWalk, -0.01, 10000, bodyStaticSensor),  // lava on the column, left
+        placed(26, 40, 840, 466.5, lookFire, flyWalk, 1, 10000),  // flames on floor 10
+        placed(48.5, 39.5, 900, 466.75, lookFire, flyWalk, 1, 10000),
+        placed(54, 42.5, 820, 625.25, lookFire, flyWalk, -1, 10000),  // flames on floor 11
+        placed(52.5, 41.5, 920, 616.75, lookFire, flyWalk, -1, 10000),
+        placed(42, 40.5, 1010, 626.25, lookFire, flyWalk, -1, 10000),
+        placed(41, 92, 440, 864, lookFire, flyWalk, -0.01, 10000, bodyStaticSensor),  // lava post on the long floor
+        placed(42.5, 38.5, 250, 890.75, lookFire, flyWalk, 1, 10000),  // flames on the long floor
+        placed(49, 66.5, 800, 876.75, lookFire, flyWalk, 1, 10000),
+        placed(26, 40, 258.5, 1022.5, lookFire, flyDrop, 3, 10000, bodyStaticSensor),  // drops, in from the top
+        placed(26, 40, 470, 1024, lookFire, flyDrop, 3, 10000, bodyStaticSensor),
+        placed(26, 40, 650, 1025.5, lookFire, flyDrop, 3, 10000, bodyStaticSensor),
+        placed(26, 40, 1010, 1027, lookFire, flyDrop, 3, 10000, bodyStaticSensor),
+        placed(26, 40, 1390, 1028.5, lookFire, flyDrop, 3, 10000, bodyStaticSensor),
+        placed(39, 251, 350, 1175, lookFire, flyWalk, -0.01, 10000, bodyStaticSensor),  // lava columns in the basin
+        placed(42, 256, 700, 1112, lookFire, flyWalk, -0.01, 10000, bodyStaticSensor),
+        placed(41.5, 254, 1050, 1173.5, lookFire, flyWalk, -0.01, 10000, bodyStaticSensor),
+        placed(201, 46.5, 875, 1150, lookFire, flyWalk, -0.01, 10000, bodyStaticSensor),  // lava bars in the basin
+        placed(197.5, 39, 525, 1120, lookFire, flyWalk, -0.01, 10000, bodyStaticSensor),
     },
     .cavePosition = {1635.5, 1266.5},
     .playerStart = {67, 140},
@@ -540,20 +543,20 @@ const LevelLayout kLevel28{
     .platformPositions = {},
     .itemPositions = {},
     .enemySlots = withUnplaced({
-        // look, fly, width, height, x, y[, health, way[, body]]
-        placed(lookFire, flyWalk, 43, 4749, 382, 2566.5, 10000, -0.01, bodyStaticSensor),  // lava on the left wall
-        placed(lookFire, flyWalk, 51.5, 4693, 690.25, 2386, 10000, -0.01, bodyStaticSensor),  // lava on the right wall
-        placed(lookFire, flyWalk, 57, 1567.5, 431, 1329.25, 10000, 0.01, bodyStaticSensor),  // columns, left
-        placed(lookFire, flyWalk, 78.5, 614, 626.25, 2367, 10000, 0.01, bodyStaticSensor),  // right
-        placed(lookFire, flyWalk, 122.5, 897, 464.25, 3220, 10000, -0.01, bodyStaticSensor),  // left
-        placed(lookFire, flyWalk, 69.5, 431.5, 630.75, 4188.75, 10000, -0.01, bodyStaticSensor),  // right
-        placed(lookFire, flyWalk, 81, 192, 443, 4846, 10000, -0.01, bodyStaticSensor),  // left, at the bottom
-        placed(lookFire, flyDrop, 26, 40, 689.5, 4761.5, 10000, 5, bodyStaticSensor),  // drops: right wall, top
-        placed(lookFire, flyDrop, 26, 40, 378, 73, 10000, 5, bodyStaticSensor),  // the left wall's, where it lies
-        placed(lookFire, flyDrop, 26, 40, 900, 4765, 10000, 5, bodyStaticSensor),  // over the corridor, in from the top
-        placed(lookFire, flyDrop, 26, 40, 1050, 4770, 10000, 5, bodyStaticSensor),
-        placed(lookFire, flyDrop, 26, 40, 1200, 4775, 10000, 5, bodyStaticSensor),
-        placed(lookFire, flyDrop, 26, 40, 1350, 4780, 10000, 5, bodyStaticSensor),
+        // width, height, x, y, look, fly[, way, health[, body]]
+        placed(43, 4749, 382, 2566.5, lookFire, flyWalk, -0.01, 10000, bodyStaticSensor),  // lava on the left wall
+        placed(51.5, 4693, 690.25, 2386, lookFire, flyWalk, -0.01, 10000, bodyStaticSensor),  // lava on the right wall
+        placed(57, 1567.5, 431, 1329.25, lookFire, flyWalk, 0.01, 10000, bodyStaticSensor),  // columns, left
+        placed(78.5, 614, 626.25, 2367, lookFire, flyWalk, 0.01, 10000, bodyStaticSensor),  // right
+        placed(122.5, 897, 464.25, 3220, lookFire, flyWalk, -0.01, 10000, bodyStaticSensor),  // left
+        placed(69.5, 431.5, 630.75, 4188.75, lookFire, flyWalk, -0.01, 10000, bodyStaticSensor),  // right
+        placed(81, 192, 443, 4846, lookFire, flyWalk, -0.01, 10000, bodyStaticSensor),  // left, at the bottom
+        placed(26, 40, 689.5, 4761.5, lookFire, flyDrop, 5, 10000, bodyStaticSensor),  // drops: right wall, top
+        placed(26, 40, 378, 73, lookFire, flyDrop, 5, 10000, bodyStaticSensor),  // the left wall's, where it lies
+        placed(26, 40, 900, 4765, lookFire, flyDrop, 5, 10000, bodyStaticSensor),  // over the corridor, in from the top
+        placed(26, 40, 1050, 4770, lookFire, flyDrop, 5, 10000, bodyStaticSensor),
+        placed(26, 40, 1200, 4775, lookFire, flyDrop, 5, 10000, bodyStaticSensor),
+        placed(26, 40, 1350, 4780, lookFire, flyDrop, 5, 10000, bodyStaticSensor),
     }, {
         {.count = 2, .health = 10000, .way = 5, .fly = flyDrop, .look = lookFire, .bodyKind = bodyStaticSensor},
         {.count = 5, .health = 10000, .way = -0.01, .fly = flyWalk, .look = lookFire, .bodyKind = bodyStaticSensor},
@@ -587,11 +590,11 @@ const LevelLayout kLevel29{
     .platformPositions = {},
     .itemPositions = {},
     .enemySlots = withUnplaced({
-        // look, fly, width, height, x, y[, health, way[, body]]
-        placed(lookTRex, flyWalk, 475, 248, 1943.5, 142, 10000, -2, bodyStaticSensor),  // the T-rex
-        placed(lookFire, flyWalk, 514, 136, 3116.5, 346.5, 10000, -0.0001, bodyStaticSensor),  // the lava pool
-        placed(lookFire, flyWalk, 198.5, 65, -100.25, 308.5, 10000, -0.0001, bodyStaticSensor),  // lava in the pit
-        placed(lookFire, flyDrop, 26, 40, -107, 110.5, 10000, 5, bodyStaticSolid),  // a solid drop over the pit
+        // width, height, x, y, look, fly[, way, health[, body]]
+        placed(475, 248, 1943.5, 142, lookTRex, flyWalk, -2, 10000, bodyStaticSensor),  // the T-rex
+        placed(514, 136, 3116.5, 346.5, lookFire, flyWalk, -0.0001, 10000, bodyStaticSensor),  // the lava pool
+        placed(198.5, 65, -100.25, 308.5, lookFire, flyWalk, -0.0001, 10000, bodyStaticSensor),  // lava in the pit
+        placed(26, 40, -107, 110.5, lookFire, flyDrop, 5, 10000, bodyStaticSolid),  // a solid drop over the pit
     }, {
         {.count = 2, .health = 10000, .way = -0.01, .fly = flyHover, .look = lookFire, .bodyKind = bodyStaticSensor},
         {.count = 1, .health = 10000, .way = -5, .fly = flyHover, .look = lookFire, .bodyKind = bodyStaticSensor},
@@ -636,6 +639,7 @@ const LevelLayout kLevel30{
 
 // ---- end of levels 26 to 30 ----
 
+// clang-format on
 const LevelLayout* world3Record(int n) {
   switch (n) {
     case 21: return &kLevel21;

@@ -28,6 +28,7 @@ namespace levelcheck {
 using levels::EnemySlot;
 using levels::GroundBlock;
 using levels::LevelLayout;
+using levels::placed;
 using levels::Point;
 using levels::WaterBlock;
 
@@ -508,23 +509,6 @@ inline LevelLayout floorLevel() {
   L.cavePosition = {30000, 200};
   L.playerStart = {220, 230};
   return L;
-}
-
-// An enemy slot placed at (x, y), w x h.
-inline EnemySlot placed(double w, double h, double x, double y, int look, int fly, double way, double health = 1,
-                        levels::BodyKind body = levels::bodyDynamic) {
-  EnemySlot s;
-  s.placed = 1;
-  s.width = w;
-  s.height = h;
-  s.x = x;
-  s.y = y;
-  s.look = look;
-  s.fly = fly;
-  s.way = way;
-  s.health = health;
-  s.bodyKind = body;
-  return s;
 }
 
 }  // namespace levelcheck
