@@ -64,6 +64,8 @@ struct LookFrames {
   }
 };
 
+// One look to a row: the formatter would give every frame a line of its own.
+// clang-format off
 const LookFrames kLookFrames[] = {
     // 0 lookRaptor
     {{{1, "images/6RaptorL1.png"}, {4, "images/6RaptorL2.png"}, {8, "images/6RaptorL1.png"},
@@ -102,6 +104,7 @@ const LookFrames kLookFrames[] = {
       {7, "images/TRexskeletonL1.png"}, {8, "images/TRexskeletonL1.png"}, {9, "images/TRexskeletonL1.png"},
       {10, "images/TRexskeletonL1.png"}, {11, "images/TRexskeletonL1.png"}, {12, "images/TRexskeletonL1.png"}}},
 };
+// clang-format on
 
 const LookFrames* framesOf(int look) {
   if (look < 0 || look > lookTRexSkeleton) return nullptr;

@@ -205,6 +205,8 @@ struct LookRow {
   int look;
   std::vector<std::pair<int, std::string>> frames;
 };
+// One look to a row: the formatter would give every frame a line of its own.
+// clang-format off
 const LookRow kLookTable[] = {
     {core::lookRaptor, {{1, "6RaptorL1"}, {4, "6RaptorL2"}, {8, "6RaptorL1"}, {12, "6RaptorL3"}}},
     {core::lookPterodactyl, {{1, "6pt1L"}, {6, "6pt2L"}, {10, "6pt1L"}, {14, "6pt2L"}}},
@@ -222,6 +224,7 @@ const LookRow kLookTable[] = {
                           {9, "TRexL1Melt5"}, {11, "TRexL1Melt6"}, {12, "TRexL1Melt7"}, {13, "TRexL1Melt8"},
                           {14, "TRexL1Melt9"}, {15, "TRexL1Melt10"}}},
 };
+// clang-format on
 
 std::string file(const std::string& name) { return "images/" + name + ".png"; }
 
