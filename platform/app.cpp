@@ -513,6 +513,7 @@ void App::run() {
     m.idle(pacer);
     pacer.wait();
     m.present(frame_);
+    if (frame_ == 1) m.audio.openDevice();  // after the first picture: see Audio
     pacer.next();
   }
   m.presentLater = false;

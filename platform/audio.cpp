@@ -22,11 +22,13 @@ struct Audio::Effect {
   Mix_Chunk* chunk = nullptr;
 };
 
-Audio::Audio(bool device, std::string dataDir) : device_(device), dataDir_(std::move(dataDir)) {
-  if (!device_) return;
+Audio::Audio(bool device, std::string dataDir) : wanted_(device), dataDir_(std::move(dataDir)) {}
+
+void Audio::openDevice() {
+  if (!wanted_ || device_ || subsystemUp_) return;
+  wanted_ = false;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::fprintf(stderr, "warning: no audio, running silent: %s\n", SDL_GetError());
-    device_ = false;
     return;
   }
   Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
@@ -36,10 +38,27 @@ Audio::Audio(bool device, std::string dataDir) : device_(device), dataDir_(std::
     // The subsystem stays up until exit: quitting it joins the driver's
     // device-watching thread, which can take a tenth of a second.
     subsystemUp_ = true;
-    device_ = false;
     return;
   }
+  device_ = true;
   Mix_AllocateChannels(kChannels);
+  // What was asked before the device opened: the effects, and the tune playing.
+  for (Effect* e : effects_) loadChunk(*e);
+  for (size_t i = 0; i < music_.size(); ++i)
+    if (!musicFiles_[i].empty() && !music_[i]) music_[i] = openMusic(musicFiles_[i]);
+  if (playingHandle_ >= 0 && music_[playingHandle_])
+    Mix_PlayMusic(static_cast<Mix_Music*>(music_[playingHandle_]), playingLoops_);
+}
+
+void Audio::loadChunk(Effect& e) {
+  e.chunk = Mix_LoadWAV(joinPath(dataDir_, e.file).c_str());
+  if (!e.chunk) std::fprintf(stderr, "warning: could not load sound %s: %s\n", e.file.c_str(), Mix_GetError());
+}
+
+void* Audio::openMusic(const std::string& file) {
+  Mix_Music* m = Mix_LoadMUS(joinPath(dataDir_, file).c_str());
+  if (!m) std::fprintf(stderr, "warning: could not load music %s: %s\n", file.c_str(), Mix_GetError());
+  return m;
 }
 
 Audio::~Audio() {
@@ -64,10 +83,7 @@ int Audio::loadEffect(const std::string& name, const std::string& file) {
   for (size_t i = 0; i < effects_.size(); ++i)
     if (effects_[i]->name == name && effects_[i]->file == file) return int(i);
   auto* e = new Effect{name, file, nullptr};
-  if (device_) {
-    e->chunk = Mix_LoadWAV(joinPath(dataDir_, file).c_str());
-    if (!e->chunk) std::fprintf(stderr, "warning: could not load sound %s: %s\n", file.c_str(), Mix_GetError());
-  }
+  if (device_) loadChunk(*e);
   effects_.push_back(e);
   return int(effects_.size() - 1);
 }
@@ -80,14 +96,8 @@ void Audio::playEffect(int handle) {
 }
 
 int Audio::loadMusic(const std::string& file) {
-  Mix_Music* m = nullptr;
-  if (device_) {
-    m = Mix_LoadMUS(joinPath(dataDir_, file).c_str());
-    if (!m) {
-      std::fprintf(stderr, "warning: could not load music %s: %s\n", file.c_str(), Mix_GetError());
-      return -1;
-    }
-  }
+  void* m = nullptr;
+  if (device_ && !(m = openMusic(file))) return -1;
   music_.push_back(m);
   musicFiles_.push_back(file);
   return int(music_.size() - 1);
@@ -100,6 +110,7 @@ int Audio::playMusic(int musicHandle, int loops) {
     Mix_PlayMusic(static_cast<Mix_Music*>(music_[musicHandle]), loops);
   }
   playingHandle_ = musicHandle;
+  playingLoops_ = loops;
   musicFile_ = musicFiles_[musicHandle];
   return kMusicChannel;
 }

@@ -11,8 +11,13 @@ namespace plat {
 
 class Audio {
  public:
-  // device false: recording only.
+  // device false: recording only. The device is opened by openDevice(), not
+  // here, so that the owner can show its first picture first (an open device
+  // slows the window's creation, and decoding the sounds takes a while).
+  // Until then effects and tunes are recorded as asked; opening loads them
+  // and starts the tune that should be playing.
   explicit Audio(bool device, std::string dataDir);
+  void openDevice();  // once; without a device the game runs silent
   ~Audio();
   Audio(const Audio&) = delete;
   Audio& operator=(const Audio&) = delete;
@@ -34,7 +39,10 @@ class Audio {
 
  private:
   struct Effect;
-  bool device_ = false;
+  void loadChunk(Effect& e);
+  void* openMusic(const std::string& file);  // Mix_Music*, nullptr with a warning
+  bool wanted_ = false;  // a device was asked for
+  bool device_ = false;  // and is open
   bool subsystemUp_ = false;  // the audio subsystem without a device, quit at exit
   std::string dataDir_;
   std::vector<Effect*> effects_;
@@ -42,6 +50,7 @@ class Audio {
   std::vector<std::string> musicFiles_;
   std::string musicFile_;
   int playingHandle_ = -1;
+  int playingLoops_ = -1;
   std::vector<std::string> played_;
 };
 

@@ -241,11 +241,12 @@ def main():
             game_cmd = [game, "--windowed", "--state-dir", state, "--frame-log", log]
             floor_cmd = [floor, "--frame-log", log]
 
-            times = {"floor": [], "game, sound device": [], "game, no sound device": []}
-            for _ in range(args.runs):  # interleaved, so load on the machine hits all alike
-                times["floor"].append(first_present(floor_cmd, base, log))
-                times["game, sound device"].append(first_present(game_cmd, with_sound, log))
-                times["game, no sound device"].append(first_present(game_cmd, no_sound, log))
+            runs = [("floor", floor_cmd, base), ("game, sound device", game_cmd, with_sound),
+                    ("game, no sound device", game_cmd, no_sound)]
+            times = {name: [] for name, _, _ in runs}
+            for i in range(args.runs):  # interleaved and rotated, so load and order hit all alike
+                for name, cmd, env in runs[i % 3:] + runs[:i % 3]:
+                    times[name].append(first_present(cmd, env, log))
             fl = statistics.median(times["floor"])
             print("start-up to the first present (ms): median, min, max of %d" % args.runs)
             for k, v in times.items():
