@@ -155,6 +155,43 @@ inline int surfaceAt(const std::vector<Surface>& w, double x) {
   return -1;
 }
 
+// What the hero stands on: the walkway and the tops of the platforms.
+inline std::vector<Surface> floors(const LevelLayout& L) {
+  std::vector<Surface> f = walkway(L);
+  for (const Point& p : L.platformPositions) f.push_back({p.x - 23, p.x + 23, p.y - 6.5});
+  return f;
+}
+
+// Meat at m is in reach from one of the floors: over it, and between the
+// top of a standing jump from there and his feet, with `spare` (its own half
+// size and a little more) at either end.
+inline bool inReach(const std::vector<Surface>& floors, const Point& m, double spare = 34) {
+  for (const Surface& f : floors) {
+    const double stand = f.top - kHeroH / 2;
+    if (f.left <= m.x && m.x <= f.right && m.y < stand + spare && m.y > stand - kJumpRise - 34) return true;
+  }
+  return false;
+}
+
+// Hunger: a hero who eats nothing starves 765 frames into a level; each
+// meal holds him 153 frames more.
+constexpr double kStarveFrames = 765, kFramesPerMeal = 153;
+
+// Frames to run from the start to x at half the running speed.
+inline double runFrames(const LevelLayout& L, double x) { return (x - L.playerStart.x) / (kRunSpeed / 2) * 30; }
+
+// The food lasts: with the frames from the start at which he reaches each
+// meal, the k-th (from 0) comes within 765 + 153 k, and the cave, where
+// there is one to reach, within 765 + 153 for every meal.
+inline void expectFoodLasts(std::vector<double> meals, std::optional<double> cave) {
+  std::sort(meals.begin(), meals.end());
+  for (size_t k = 0; k < meals.size(); ++k)
+    EXPECT_LT(meals[k], kStarveFrames + kFramesPerMeal * k) << "starved before meal " << k + 1;
+  if (cave) {
+    EXPECT_LT(*cave, kStarveFrames + kFramesPerMeal * meals.size()) << "starved before the cave";
+  }
+}
+
 // The block under an object's x whose top is its lower edge, or -1.
 inline int standsOn(const LevelLayout& L, double x, double y, double h) {
   for (size_t k = 0; k < L.groundBlocks.size(); ++k) {

@@ -355,26 +355,15 @@ TEST(World1Records, LevelsTwoToFourCanBeRunToTheCave) {
         }
     }
 
-    std::vector<Surface> floors = w;
-    for (const Point& p : L.platformPositions) floors.push_back({p.x - 23, p.x + 23, p.y - 6.5});
-    std::vector<Point> food = meat(L);
-    std::sort(food.begin(), food.end(), [](const Point& a, const Point& b) { return a.x < b.x; });
-    for (size_t k = 0; k < food.size(); ++k) {
-      const Point& m = food[k];
+    std::vector<double> meals;
+    for (const Point& m : meat(L)) {
       SCOPED_TRACE("meat at x " + std::to_string(m.x));
-      bool reach = false;
-      for (const Surface& f : floors) {
-        const double stand = f.top - kHeroH / 2;
-        reach |= f.left <= m.x && m.x <= f.right && m.y < stand + 34 && m.y > stand - kJumpRise - 34;
-      }
-      EXPECT_TRUE(reach);
+      EXPECT_TRUE(inReach(floors(L), m));
       for (const Box& b : all)
         EXPECT_FALSE(m.x + 13 > b.left && m.x - 13 < b.right && m.y + 13 > b.top && m.y - 13 < b.bottom);
-      const double frames = (m.x - L.playerStart.x) / (kRunSpeed / 2) * 30;
-      EXPECT_LT(frames, 765 + 153.0 * k) << "starved before this meal";
+      meals.push_back(runFrames(L, m.x));
     }
-    const double frames = (L.cavePosition.x - L.playerStart.x) / (kRunSpeed / 2) * 30;
-    EXPECT_LT(frames, 765 + 153.0 * food.size()) << "starved before the cave";
+    expectFoodLasts(meals, runFrames(L, L.cavePosition.x));
   }
 }
 

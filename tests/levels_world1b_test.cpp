@@ -827,28 +827,16 @@ TEST(World1Records, FoodLastsTheWay) {
   for (int n : {7, 8}) {
     SCOPED_TRACE("level " + std::to_string(n));
     const LevelLayout& L = rec(n);
-    std::vector<Surface> floors = walkway(L);
-    for (const Point& p : L.platformPositions) floors.push_back({p.x - 23, p.x + 23, p.y - 6.5});
-    std::vector<Point> food = meat(L);
+    const std::vector<Point> food = meat(L);
+    std::vector<double> meals;
     for (size_t k = 0; k < food.size(); ++k) {
       const Point& m = food[k];
-      SCOPED_TRACE("meat at x " + std::to_string(m.x));
       if (!(n == 8 && (k == 0 || k == 1))) {
-        bool reach = false;
-        for (const Surface& f : floors) {
-          const double stand = f.top - kHeroH / 2;
-          reach |= f.left <= m.x && m.x <= f.right && m.y < stand && m.y > stand - kJumpRise - 34;
-        }
-        EXPECT_TRUE(reach);
+        EXPECT_TRUE(inReach(floors(L), m, 0)) << "meat at x " << m.x;
       }
+      meals.push_back(runFrames(L, m.x));
     }
-    std::sort(food.begin(), food.end(), [](const Point& a, const Point& b) { return a.x < b.x; });
-    for (size_t k = 0; k < food.size(); ++k) {
-      const double frames = (food[k].x - L.playerStart.x) / (kRunSpeed / 2) * 30;
-      EXPECT_LT(frames, 765 + 153.0 * k) << "starved before the meal at x " << food[k].x;
-    }
-    const double frames = (L.cavePosition.x - L.playerStart.x) / (kRunSpeed / 2) * 30;
-    EXPECT_LT(frames, 765 + 153.0 * food.size()) << "starved before the cave";
+    expectFoodLasts(meals, runFrames(L, L.cavePosition.x));
   }
 }
 

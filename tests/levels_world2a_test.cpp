@@ -620,10 +620,9 @@ TEST(World2Records, MeatIsInReachAndFoodLasts) {
       const double dry = (x - L.playerStart.x) - wet;
       return (dry / (kRunSpeed / 2) + wet / (125.0 / 2)) * 30;
     };
-    std::vector<Point> food = meat(L);
-    std::sort(food.begin(), food.end(), [](const Point& a, const Point& b) { return a.x < b.x; });
-    for (size_t k = 0; k < food.size(); ++k) EXPECT_LT(frames(food[k].x), 765 + 153.0 * k) << "meal " << k + 1;
-    EXPECT_LT(frames(L.cavePosition.x), 765 + 153.0 * food.size()) << "the cave";
+    std::vector<double> meals;
+    for (const Point& m : meat(L)) meals.push_back(frames(m.x));
+    expectFoodLasts(meals, frames(L.cavePosition.x));
   }
 }
 

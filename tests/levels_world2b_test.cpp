@@ -919,9 +919,7 @@ TEST(World2Records, MeatInReachAndEnoughFood) {
       EXPECT_LT(when, 1e9) << "out of reach";
       if (when <= caveFrames) meals.push_back(when);
     }
-    std::sort(meals.begin(), meals.end());
-    for (size_t k = 0; k < meals.size(); ++k) EXPECT_LT(meals[k], 765 + 153.0 * k) << "starved before meal " << k + 1;
-    EXPECT_LT(caveFrames, 765 + 153.0 * meals.size()) << "starved before the cave";
+    expectFoodLasts(meals, caveFrames);
     EXPECT_LT(caveFrames, 1e9);
   }
 }

@@ -409,18 +409,6 @@ TEST(World3Records, EnemiesStartOnOrOverTheGround) {
 
 // ---- Playability of the levels we laid out ----
 
-struct Floor {
-  double left, right, top;
-};
-
-// Every walkway surface and platform top of a level.
-std::vector<Floor> floors(const LevelLayout& L) {
-  std::vector<Floor> f;
-  for (const Surface& s : walkway(L)) f.push_back({s.left, s.right, s.top});
-  for (const Point& p : L.platformPositions) f.push_back({p.x - 23, p.x + 23, p.y - 6.5});
-  return f;
-}
-
 // The running levels: start to cave along the walkway, every gap and step
 // within the hero's jump, the fire gaps only over fire, meat in reach and
 // enough of it.
@@ -434,11 +422,11 @@ TEST(World3Records, RunningLevelsCanBeRunToTheCave) {
     ASSERT_GT(to, from);
     EXPECT_NEAR(L.playerStart.y + kHeroH / 2, w[from].top, 8) << "the hero starts on the ground";
     // Level 25's lava floor is crossed on platforms; the rest is run and jumped.
-    std::vector<Floor> route;
+    std::vector<Surface> route;
     for (int k = from; k <= to; ++k) route.push_back({w[k].left, w[k].right, w[k].top});
     if (n == 25) {
       for (const Point& p : L.platformPositions) route.push_back({p.x - 23, p.x + 23, p.y - 6.5});
-      std::sort(route.begin(), route.end(), [](const Floor& a, const Floor& b) { return a.left < b.left; });
+      std::sort(route.begin(), route.end(), [](const Surface& a, const Surface& b) { return a.left < b.left; });
     }
     for (size_t k = 1; k < route.size(); ++k) {
       const double gap = route[k].left - route[k - 1].right, up = route[k - 1].top - route[k].top;
@@ -459,27 +447,15 @@ TEST(World3Records, RunningLevelsCanBeRunToTheCave) {
         }
     }
 
-    const std::vector<Floor> fl = floors(L);
-    std::vector<Point> food = meat(L);
-    std::sort(food.begin(), food.end(), [](const Point& a, const Point& b) { return a.x < b.x; });
-    for (size_t k = 0; k < food.size(); ++k) {
-      const Point& m = food[k];
+    std::vector<double> meals;
+    for (const Point& m : meat(L)) {
       SCOPED_TRACE("meat at x " + std::to_string(m.x));
-      bool reach = false;
-      for (const Floor& f : fl) {
-        const double stand = f.top - kHeroH / 2;
-        reach |= f.left <= m.x && m.x <= f.right && m.y < stand + 34 && m.y > stand - kJumpRise - 34;
-      }
-      EXPECT_TRUE(reach);
+      EXPECT_TRUE(inReach(floors(L), m));
       for (const Box& b : all)
         EXPECT_FALSE(m.x + 13 > b.left && m.x - 13 < b.right && m.y + 13 > b.top && m.y - 13 < b.bottom);
-      const double frames = (m.x - L.playerStart.x) / (kRunSpeed / 2) * 30;
-      EXPECT_LT(frames, 765 + 153.0 * k) << "starved before this meal";
+      meals.push_back(runFrames(L, m.x));
     }
-    if (L.energyBarOn == 1) {
-      const double frames = (L.cavePosition.x - L.playerStart.x) / (kRunSpeed / 2) * 30;
-      EXPECT_LT(frames, 765 + 153.0 * food.size()) << "starved before the cave";
-    }
+    expectFoodLasts(meals, L.energyBarOn == 1 ? std::optional(runFrames(L, L.cavePosition.x)) : std::nullopt);
   }
 }
 
@@ -594,7 +570,7 @@ TEST(World3Play, HardestHopsCanBeJumpedInTheGame) {
     core::Harness h(opts);
     enterClear(h, c.level);
     core::Game& g = h.game();
-    auto surface = [&](const Target& t) -> Floor {
+    auto surface = [&](const Target& t) -> Surface {
       if (t.block) {
         const Box b = box(L.groundBlocks[t.block - 1]);
         return {b.left, b.right, b.top};
@@ -602,8 +578,8 @@ TEST(World3Play, HardestHopsCanBeJumpedInTheGame) {
       const Point q = L.platformPositions[t.platform - 1];
       return {q.x - 23, q.x + 23, q.y - 6.5};
     };
-    Floor from = surface(c.from);
-    const Floor to = surface(c.to);
+    Surface from = surface(c.from);
+    const Surface to = surface(c.to);
     // A post standing on the block it is climbed from: start from the part before it.
     if (c.to.block && to.left > from.left && to.right < from.right) from.right = to.left;
     const double tx = (to.left + to.right) / 2;

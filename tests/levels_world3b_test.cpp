@@ -230,22 +230,12 @@ TEST(World3Records, Level26CanBeRunToTheCaveBeforeTheHeroStarves) {
   EXPECT_LE(way.front().left, L.playerStart.x);
   EXPECT_GE(way.back().right, L.cavePosition.x);
 
-  std::vector<Point> food = meat(L);
-  std::sort(food.begin(), food.end(), [](const Point& a, const Point& b) { return a.x < b.x; });
-  for (size_t k = 0; k < food.size(); ++k) {
-    const Point& m = food[k];
-    SCOPED_TRACE("meat at x " + std::to_string(m.x));
-    bool reach = false;
-    for (const Surface& f : way) {
-      const double stand = f.top - kHeroH / 2;
-      reach |= f.left <= m.x && m.x <= f.right && m.y < stand + 34 && m.y > stand - kJumpRise - 34;
-    }
-    EXPECT_TRUE(reach);
-    const double frames = (m.x - L.playerStart.x) / (kRunSpeed / 2) * 30;
-    EXPECT_LT(frames, 765 + 153.0 * k) << "starved before this meal";
+  std::vector<double> meals;
+  for (const Point& m : meat(L)) {
+    EXPECT_TRUE(inReach(way, m)) << "meat at x " << m.x;
+    meals.push_back(runFrames(L, m.x));
   }
-  const double frames = (L.cavePosition.x - L.playerStart.x) / (kRunSpeed / 2) * 30;
-  EXPECT_LT(frames, 765 + 153.0 * food.size()) << "starved before the cave";
+  expectFoodLasts(meals, runFrames(L, L.cavePosition.x));
 }
 
 // ---- Level 27: the lava descent ----
