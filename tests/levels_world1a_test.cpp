@@ -26,6 +26,8 @@ using namespace levelcheck;
 
 const std::vector<Figures>& figures() {
   using namespace core;
+  // One level to a row: the formatter would give each of its figures a line of its own.
+  // clang-format off
   static const std::vector<Figures> f = {
       {1, 1, 1, 0, "images/mountains1.png", "images/ground3000.png", 5, 0, 0, 6, 6, {68.5, 217.5}, {3897, 193},
        -42.5, 3936.5, 75, 234,
@@ -75,6 +77,7 @@ const std::vector<Figures>& figures() {
        kNoGaps,
        {241.5, -7, -49, -11}},
   };
+  // clang-format on
   return f;
 }
 

@@ -38,6 +38,8 @@ Box blockSized(const LevelLayout& L, double w, double h) {
 
 const std::vector<Figures>& figures() {
   using namespace core;
+  // One level to a row: the formatter would give each of its figures a line of its own.
+  // clang-format off
   static const std::vector<Figures> f = {
       {6, 2, 1, 1, "images/cavebackground1.png", "images/ground4000.png", 3, 0, 12, 4, 13,
        {109.5, 216.5}, {832, -638}, -162.5, 872.5, -700, 235,
@@ -82,6 +84,7 @@ const std::vector<Figures>& figures() {
         {20, 20, 0, lookRaptor, flyWalk, -1, 2, 0, 0, 0, 0, levels::bodyDiamond}},
        std::nullopt, {}, {}, "images/ground3.png"},
   };
+  // clang-format on
   return f;
 }
 

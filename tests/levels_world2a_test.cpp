@@ -36,6 +36,8 @@ constexpr double kPlatW = 46, kPlatH = 13;
 
 const std::vector<Figures>& figures() {
   using namespace core;
+  // One level to a row: the formatter would give each of its figures a line of its own.
+  // clang-format off
   static const std::vector<Figures> f = {
       {11, 1, 1, 1, "images/mountains1.png", "images/ground3000.png", 10, 0, 3, 7, 12, {91.5, 207}, {4302, -514.5},
        -99, 4340.5, -477.5, 235,
@@ -77,6 +79,7 @@ const std::vector<Figures>& figures() {
         {17, 19, 1, lookFish, flyHover, -1, 1, 47.5, 59, 25, 31},
         {20, 20, 0, lookFish, flyHover, -1, 2, 0, 0, 0, 0}}},
   };
+  // clang-format on
   return f;
 }
 

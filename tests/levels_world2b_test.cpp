@@ -73,6 +73,8 @@ bool overlapsX(const Surf& a, double l, double r) { return a.left < r && a.right
 
 const std::vector<Figures>& figures() {
   using namespace core;
+  // One level to a row: the formatter would give each of its figures a line of its own.
+  // clang-format off
   static const std::vector<Figures> f = {
       {16, 1, 1, 0, "images/mountain3.png", "images/ground4000.png", 11, 0, 16, 8, 17, {69, 213.5}, {7194, 200.5},
        -175, 7233, -13, 263.5,
@@ -128,6 +130,7 @@ const std::vector<Figures>& figures() {
         {18, 20, 1, lookTriceratops, flyWalk, -1, 1, 37, 63, 25.5, 38.5}},
        {105.5, 122, 130.5}, {}, {1, 2, 3, 4, 5, 6, 7, 13, 14, 15, 16, 17}},
   };
+  // clang-format on
   return f;
 }
 

@@ -29,6 +29,8 @@ const std::vector<Figures>& figures() {
   using namespace core;
   using levels::bodyDynamic;
   using levels::bodyStaticSensor;
+  // One level to a row: the formatter would give each of its figures a line of its own.
+  // clang-format off
   static const std::vector<Figures> f = {
       {21, 2, 1, 0, "images/cavebackground1.png", "images/ground4000.png", 15, 0, 0, 5, 14,
        {41.5, 143}, {3781, 169.5}, -163, 3820, -163, 259.5,
@@ -102,6 +104,7 @@ const std::vector<Figures>& figures() {
        {3081, 123, 112, 165.5, 147.5, 84.5, 122},
        {268.5, 214.5, 126.5, 86.5, 69, 145, 134, -15.5}},
   };
+  // clang-format on
   return f;
 }
 

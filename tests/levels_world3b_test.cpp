@@ -37,6 +37,8 @@ const std::vector<Figures>& figures() {
   using levels::bodyDynamic;
   using levels::bodyStaticSensor;
   using levels::bodyStaticSolid;
+  // One level to a row: the formatter would give each of its figures a line of its own.
+  // clang-format off
   static const std::vector<Figures> f = {
       {26, 5, 1, 0, "images/cavebackground1.png", "images/ground4000.png", 12, 0, 10, 8, 20, {24.5, 261},
        {5213, 160}, -292, 5463.5, -36.5, 279,
@@ -102,6 +104,7 @@ const std::vector<Figures>& figures() {
        -192.5, 3308.5, -295.5, 247, {}, std::nullopt, {-3, 247, -13, -295.5}, {},
        "", 1},  // the pictures of the ending, given block by block
   };
+  // clang-format on
   return f;
 }
 
