@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
+#include "platform/renderer.h"
 #include "platform_support.h"
 
 namespace plat {
@@ -196,6 +198,63 @@ TEST(PlatformRender, WindowAndHeadlessDrawTheSamePicture) {
       if (std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2) ++differ;
     }
   EXPECT_EQ(differ, 0);
+}
+
+// The window is drawn again only when the frame would look different: every
+// change a player could see must count, and nothing else.
+TEST(PlatformRender, AFrameCountsAsChangedExactlyWhenItWouldLookDifferent) {
+  HeadlessApp h;
+  Scene& s = h.scene();
+  Adverts& ads = h.app->adverts();
+  SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, 480, 320, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(window, nullptr);
+  Renderer r(nullptr, window, (h.dir.path / "data").string(), FontSource{});
+  ObjId group = s.newGroup();
+  ObjId a = s.newImage("images/tile16.png", 32, 32, group);
+  s.setPosition(a, 100, 100);
+  TextDef def;
+  def.text = "hello";
+  ObjId t = s.newText(def);
+  ObjId hidden = s.newImage("images/red.png", 16, 16);
+  s.setVisible(hidden, false);
+
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"x", [&] { s.setX(a, 101); }},
+      {"y", [&] { s.setY(a, 99.5); }},
+      {"group offset", [&] { s.setX(group, 3); }},
+      {"group fade", [&] { s.setAlpha(group, 0.5); }},
+      {"alpha", [&] { s.setAlpha(a, 0.25); }},
+      {"rotation", [&] { s.setRotation(a, 10); }},
+      {"mirror", [&] { s.scale(a, -1, 1); }},
+      {"size", [&] { s.setSize(a, 20, 32); }},
+      {"picture", [&] { s.setFill(a, "images/red.png"); }},
+      {"fill scale", [&] { s.setFillScale(a, 0.5, 0.5); }},
+      {"shown", [&] { s.setVisible(hidden, true); }},
+      {"order", [&] { s.toFront(group); }},
+      {"removed", [&] { s.remove(t); }},
+      {"hidden", [&] { s.setVisible(a, false); }},
+      {"window size", [&] { window->w = 470; }},
+      {"banner", [&] {
+         ads.initialise("app", [](const AdEvent&) {});
+         for (int i = 0; i < Adverts::kInitFrames; ++i) ads.tick();
+         ads.load("banner", "unit");
+         for (int i = 0; i < Adverts::kLoadFrames; ++i) ads.tick();
+         ads.showBanner(0);
+       }},
+  };
+  r.draw(s, ads);
+  EXPECT_FALSE(r.changed(s, ads)) << "nothing moved";
+  s.setPosition(hidden, 10, 10);
+  s.setX(a, 100);  // set to what it was
+  EXPECT_FALSE(r.changed(s, ads)) << "only a hidden object moved";
+  for (const auto& [what, change] : changes) {
+    change();
+    EXPECT_TRUE(r.changed(s, ads)) << what;
+    if (std::string(what) == "window size") window->w = 480;  // the surface keeps its real size
+    r.draw(s, ads);
+    EXPECT_FALSE(r.changed(s, ads)) << "drawn after " << what;
+  }
+  SDL_FreeSurface(window);
 }
 
 // Without a display SDL falls back to a driver that shows nothing; the
