@@ -70,6 +70,10 @@ class Game : public World {
   std::array<int, 8> musicHandle{};         // [1..7]: loaded stream of each track, -1 none
   std::array<int, 8> musicHandleChannel{};  // [1..7]: its channel, -1 none
   static const std::array<const char*, 8> kMusicFiles;  // [0] unused
+  // Gains of the mix: the loudest overlap of one frame (music, a jump, a
+  // throw, a hit and a dying enemy) stays below full scale, every sound
+  // keeping its level against the others.
+  static constexpr double kEffectVolume = 0.4, kMusicVolume = 0.4;
 
   // ---- operations: frame loop (frameloop.cpp) ----
   void gameLoop();

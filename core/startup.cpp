@@ -262,6 +262,7 @@ void Game::loadSounds() {
       {&buttonSound, "buttonSound", "sounds/button1.wav"},
   };
   for (const Row& r : rows) *r.handle = audio.loadEffect(r.name, r.file);
+  audio.setVolumes(kEffectVolume, kMusicVolume);
 }
 
 void Game::registerHandlers() {

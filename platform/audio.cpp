@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace plat {
@@ -42,6 +44,7 @@ void Audio::openDevice() {
   }
   device_ = true;
   Mix_AllocateChannels(kChannels);
+  setVolumes(effectVolume_, musicVolume_);  // as set before the device opened
   // What was asked before the device opened: the effects, and the tune playing.
   for (Effect* e : effects_) loadChunk(*e);
   for (size_t i = 0; i < music_.size(); ++i)
@@ -93,6 +96,14 @@ void Audio::playEffect(int handle) {
   Effect* e = effects_[handle];
   played_.push_back(e->name);
   if (device_ && e->chunk) Mix_PlayChannel(-1, e->chunk, 0);
+}
+
+void Audio::setVolumes(double effects, double music) {
+  effectVolume_ = std::clamp(effects, 0.0, 1.0);
+  musicVolume_ = std::clamp(music, 0.0, 1.0);
+  if (!device_) return;
+  Mix_Volume(-1, int(std::lround(effectVolume_ * MIX_MAX_VOLUME)));
+  Mix_VolumeMusic(int(std::lround(musicVolume_ * MIX_MAX_VOLUME)));
 }
 
 int Audio::loadMusic(const std::string& file) {

@@ -26,6 +26,12 @@ class Audio {
   int loadEffect(const std::string& name, const std::string& file);
   void playEffect(int handle);  // once, on any free channel
 
+  // Gains of the mix, 0 to 1 (1 by default): of every effect, and of the
+  // music. Several sounds at once add up, so a game leaves itself headroom.
+  void setVolumes(double effects, double music);
+  double effectVolume() const { return effectVolume_; }
+  double musicVolume() const { return musicVolume_; }
+
   // Music streams: loaded from file when a track starts, released when stopped.
   int loadMusic(const std::string& file);      // handle >= 0, -1 on failure (still recorded)
   int playMusic(int musicHandle, int loops);   // loops -1 = without end; returns a channel id
@@ -51,6 +57,7 @@ class Audio {
   std::string musicFile_;
   int playingHandle_ = -1;
   int playingLoops_ = -1;
+  double effectVolume_ = 1, musicVolume_ = 1;
   std::vector<std::string> played_;
 };
 
