@@ -291,8 +291,10 @@ int main(int argc, char** argv) {
 #if defined(__SANITIZE_ADDRESS__)
   __sanitizer_set_death_callback(onSanitizerDeath);
 #endif
-  std::printf("soak: seed %llu, levels %d-%d, %d frames each\n", static_cast<unsigned long long>(gSeed), lo, hi,
-              frames);
+  // First, so that every failure's output holds it (UBSan's reports end the
+  // run without the death callback).
+  std::printf("soak: seed %llu, levels %d-%d, %d frames each (replay: grumbletusk_soak --seed %llu --levels %d-%d)\n",
+              static_cast<unsigned long long>(gSeed), lo, hi, frames, static_cast<unsigned long long>(gSeed), lo, hi);
   std::fflush(stdout);
 
   // A frame that never ends: nothing else would stop the run.
