@@ -66,7 +66,12 @@ std::string decodeError(const std::string& path, SilentMixer& mixer) {
   }
   if (!mixer.open()) return "no mixer to check sounds with: " + mixer.error();
   if (endsWith(path, ".wav")) {
-    Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+    // SDL_mixer 2.6 leaks the stream it opens itself when the file is no
+    // sound it knows, so the stream is opened and closed here.
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) return SDL_GetError();
+    Mix_Chunk* c = Mix_LoadWAV_RW(rw, 0);
+    SDL_RWclose(rw);
     if (!c) return Mix_GetError();
     Mix_FreeChunk(c);
     return "";
