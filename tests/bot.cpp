@@ -27,9 +27,7 @@ double rise(double t) {
   return kJumpRise * (1 - u * u);
 }
 
-// On-screen control zones (the window is 480 wide, so no side bands).
-constexpr double kZoneY = 280, kLeftX = 60, kRightX = 180, kAttackX = 320, kJumpX = 430;
-constexpr int kRunFinger = 0, kJumpFinger = 1, kAttackFinger = 2, kAdvertFinger = 9;
+constexpr int kAdvertFinger = 9;
 
 }  // namespace
 
@@ -41,16 +39,17 @@ void Bot::screenshotAt(int frame, std::string png) {
   shotFile_ = std::move(png);
 }
 
-void Bot::enterFromTitle(int level) {
-  h_.frames(2);
-  h_.click(380, 280);  // play
-  h_.frames(2);
-  const int world = (level - 1) / 10;  // 0, 1, 2
-  h_.click(120 + 120 * world, 180);      // world buttons at x 120, 240, 360
-  h_.frames(2);
+void enterFromTitle(core::Harness& h, int level) {
+  h.frames(2);
+  h.click(380, 280);  // play
+  h.frames(2);
+  h.click(120 + 120 * ((level - 1) / 10), 180);  // world buttons at x 120, 240, 360
+  h.frames(2);
   const int k = (level - 1) % 10;
-  h_.click(80 + 70 * (k % 5), k < 5 ? 100 : 180);
+  h.click(80 + 70 * (k % 5), k < 5 ? 100 : 180);
 }
+
+void Bot::enterFromTitle(int level) { bot::enterFromTitle(h_, level); }
 
 Outcome Bot::play(int budget) {
   out_ = {};
@@ -59,6 +58,7 @@ Outcome Bot::play(int budget) {
     if (h_->gamestate == core::stateStageComplete) {
       out_.complete = true;
       releaseAll();
+      flush();
       break;
     }
   }
@@ -97,6 +97,7 @@ void Bot::step() {
       }
     }
   }
+  flush();
   const bool shot = !shotFile_.empty() && out_.frames == shotFrame_;
   h_.frames(1, shot);
   if (shot) h_.screenshot(shotFile_);
@@ -107,6 +108,7 @@ void Bot::step() {
 
 void Bot::dismissAdvert() {
   releaseAll();
+  flush();
   // The advert takes the first key or touch; a player presses anything.
   if (controls_ == Controls::Keys) {
     h_.press("space");
@@ -127,63 +129,43 @@ void Bot::resumeFromPause() {
 
 // ---- input ----
 
+// What is wanted goes out as the pace allows, and is kept as a script.
+void Bot::flush() {
+  for (const Change& c : pacer_.at(out_.frames, want_)) {
+    send(h_, controls_, c);
+    sent_.byFrame[out_.frames + 1].push_back(keyEvent(c));
+  }
+}
+
 void Bot::setRun(int dir) {
   if (dir == run_) return;
   // Turning round: let go first, so that the run force starts afresh from
   // zero next frame instead of ramping down through it.
   if (dir != 0 && run_ == -dir) dir = 0;
-  if (controls_ == Controls::Keys) {
-    if (run_ == -1) h_.key("a", "up");
-    if (run_ == 1) h_.key("d", "up");
-    if (dir == -1) h_.key("a", "down");
-    if (dir == 1) h_.key("d", "down");
-  } else {
-    if (run_ != 0) h_.touch("ended", run_ < 0 ? kLeftX : kRightX, kZoneY, kRunFinger);
-    if (dir != 0) h_.touch("began", dir < 0 ? kLeftX : kRightX, kZoneY, kRunFinger);
-  }
+  want_[kLeft] = dir == -1;
+  want_[kRight] = dir == 1;
   run_ = dir;
 }
 
 void Bot::pressJump() {
   if (jumpHeld_) return;
   meatY_ = -1e9;
-  if (controls_ == Controls::Keys)
-    h_.key("k", "down");
-  else
-    h_.touch("began", kJumpX, kZoneY, kJumpFinger);
-  jumpHeld_ = true;
+  want_[kJump] = jumpHeld_ = true;
   jumpFrames_ = 0;
 }
 
-void Bot::releaseJump() {
-  if (!jumpHeld_) return;
-  if (controls_ == Controls::Keys)
-    h_.key("k", "up");
-  else
-    h_.touch("ended", kJumpX, kZoneY, kJumpFinger);
-  jumpHeld_ = false;
-}
+void Bot::releaseJump() { want_[kJump] = jumpHeld_ = false; }
 
 void Bot::throwHammer() {
   if (attackHeld_ || throwCooldown_ > 0) return;
-  if (controls_ == Controls::Keys)
-    h_.key("j", "down");
-  else
-    h_.touch("began", kAttackX, kZoneY, kAttackFinger);
-  attackHeld_ = true;
-  throwCooldown_ = 3;
+  want_[kAttack] = attackHeld_ = true;
+  throwCooldown_ = kHumanPace.repress - 1;
 }
 
 void Bot::releaseAll() {
   setRun(0);
   releaseJump();
-  if (attackHeld_) {
-    if (controls_ == Controls::Keys)
-      h_.key("j", "up");
-    else
-      h_.touch("ended", kAttackX, kZoneY, kAttackFinger);
-    attackHeld_ = false;
-  }
+  want_[kAttack] = attackHeld_ = false;
   retreat_ = 0;
 }
 
@@ -296,13 +278,7 @@ void Bot::decide() {
   look();
   core::Game& g = h_.game();
   if (throwCooldown_ > 0) --throwCooldown_;
-  if (attackHeld_) {  // one frame is enough for a throw
-    if (controls_ == Controls::Keys)
-      h_.key("j", "up");
-    else
-      h_.touch("ended", kAttackX, kZoneY, kAttackFinger);
-    attackHeld_ = false;
-  }
+  if (attackHeld_) want_[kAttack] = attackHeld_ = false;  // a throw needs no more than the shortest press
   if (jumpHeld_) {
     ++jumpFrames_;
     // Held until he stops rising: a release while rising cuts the jump.
@@ -518,503 +494,6 @@ void Bot::decideBoss() {
     setRun(0);
   }
   if (gap < 200) throwHammer();
-}
-
-}  // namespace bot
-
-// ---- recorded input and the search that makes it ----
-
-namespace bot {
-
-void enterFromTitle(core::Harness& h, int level) {
-  h.frames(2);
-  h.click(380, 280);  // play
-  h.frames(2);
-  h.click(120 + 120 * ((level - 1) / 10), 180);  // world buttons at x 120, 240, 360
-  h.frames(2);
-  const int k = (level - 1) % 10;
-  h.click(80 + 70 * (k % 5), k < 5 ? 100 : 180);
-}
-
-namespace {
-
-struct KeyEvent {
-  int offset;  // frames after the chunk's first frame
-  const char* phase;
-  const char* name;
-};
-
-// Key events that turn the held input of `prev` into that of `next`.
-std::vector<KeyEvent> chunkEvents(const Chunk& prev, const Chunk& next) {
-  std::vector<KeyEvent> ev;
-  if (prev.run != next.run) {
-    if (prev.run == -1) ev.push_back({0, "up", "a"});
-    if (prev.run == 1) ev.push_back({0, "up", "d"});
-    if (next.run == -1) ev.push_back({0, "down", "a"});
-    if (next.run == 1) ev.push_back({0, "down", "d"});
-  }
-  if (prev.jump != next.jump) ev.push_back({0, next.jump ? "down" : "up", "k"});
-  if (next.attack) {  // two presses of one frame each: two throws
-    ev.push_back({0, "down", "j"});
-    ev.push_back({1, "up", "j"});
-    ev.push_back({2, "down", "j"});
-    ev.push_back({3, "up", "j"});
-  }
-  return ev;
-}
-
-core::HarnessOptions searchOptions(int level) {
-  return {.store = {{"a", double(level)}, {"z", 1.0}}, .adverts = false};
-}
-
-bool heroAlive(const core::Game& g) {
-  return g.gamestate == core::statePlaying && g.levelloaded == 1 && g.player1.health >= 1;
-}
-
-struct Probe {
-  bool dead = false, complete = false;
-  double wx = 0, wy = 0;  // hero in level coordinates
-  double progress = 0;
-  int boss = 0;       // boss state bucket
-  double quality = 0; // among inputs reaching one cell, the higher is kept
-};
-
-// Levels whose way does not lead straight at the cave: the places to pass on
-// the way, in order (level coordinates of the hero's centre), and how near
-// counts as passed. Progress is counted in places passed, then in the
-// distance to the next one. The climbs of levels 6 and 22 go up their
-// platforms in the record's order; level 27 comes down onto the long floor
-// at its right end, walks back left over the rock and the lava post, and
-// drops into the basin at its left end.
-struct Waypoints {
-  std::vector<levels::Point> at;
-  double dx = 30, dy = 14;
-  // Levels 6 and 19: a place counts as passed only standing there (not on
-  // the way up through a platform), and a hero in the air counts less than
-  // one standing, so that a jump passing under the next platform does not
-  // look better than standing on the last one.
-  bool standing = false;
-};
-
-Waypoints waypointsOf(int level) {
-  Waypoints w;
-  const levels::LevelLayout* rec = levels::levelRecord(level);
-  if (level == 6 || level == 22) {
-    for (const levels::Point& p : rec->platformPositions) w.at.push_back({p.x, p.y - 26});
-    w.standing = level == 6;
-  } else if (level == 19) {
-    // Standing, he is exactly there; the top of a jump is seldom so near.
-    w.standing = true;
-    w.dy = 3;
-    // Up the zigzag of platforms, rightwards and back to the left, then onto
-    // the first shelf beside the hanging wall and right along the shelves
-    // (the way to the cave leads up through the gap between the shelves,
-    // which no jump from the platforms reaches).
-    for (const levels::Point& p : rec->platformPositions) w.at.push_back({p.x, p.y - 26});
-    w.at.push_back({1250, -348.5});
-    w.at.push_back({1650, -354});
-  } else if (level == 16) {
-    // The bridge: standing on its thirteen platforms in turn (any may be
-    // skipped), so that a hero standing on one counts for more than one
-    // falling past it; then the high shelf.
-    for (int i = 0; i < 13; ++i) w.at.push_back({rec->platformPositions[i].x, rec->platformPositions[i].y - 26});
-    w.at.push_back({5000, 13});
-  } else if (level == 27) {
-    // Then the basin: over column 16 under the long floor, down the channel
-    // between it and bar 20, along the bottom under the hanging column 17,
-    // up between column 17 and bar 19, over column 18 and down to the cave.
-    // Each place lies beyond the lava it passes, so that the 40-point reach
-    // does not count it passed while still above or before that lava.
-    // The drop at x 1010 sweeps the screen every 133 frames, so the way up
-    // is the channel left of bar 19, not the one between it and column 18.
-    w.at = {{1300, 890}, {520, 830}, {300, 890},  {30, 1050},   {420, 1040},  {398, 1120}, {560, 1220},
-            {740, 1275}, {800, 1250}, {735, 1100}, {900, 1060}, {1095, 1010}, {1150, 1100}};
-    w.dx = w.dy = 40;
-  } else if (level == 9) {
-    // Down the small pool, right under the first shelf, then the drops at
-    // the right and left ends in turn, along the bottom and up the right
-    // side (the way to the cave leaks up through the seam between the thin
-    // wall beside the pool and the first shelf, so it cannot lead here).
-    w.at = {{392, 330},   {392, 450},   {1070, 450},  {1070, 645}, {90, 645},   {90, 830},    {1070, 830},
-            {1070, 1015}, {90, 1015},   {90, 1170},   {1250, 1170}, {1255, 450}, {1255, 300}};
-    w.dx = w.dy = 40;
-  } else if (level == 15) {
-    // Under block 4, along the passage, under block 9, up the shaft and
-    // onto the step (its meat too); the passage is long at half speed, so
-    // the meat eaten counts as progress as well (see probe).
-    w.at = {{908, 225}, {4110, 228}, {4230, 110}, {4317, 70}};
-    w.dx = w.dy = 22;
-  }
-  return w;
-}
-
-// The length of the way from each place of the level to the cave through
-// the room the ground blocks leave (8-point squares, four ways), for levels
-// whose way winds: it ignores what a jump can reach, but not the walls.
-struct WayToCave {
-  double x0 = 0, y0 = 0;
-  int w = 0, h = 0;
-  std::vector<int> steps;  // -1: inside a block or cut off
-  static constexpr double kCell = 8;
-
-  explicit WayToCave(const levels::LevelLayout& rec) {
-    double l = rec.cavePosition.x, r = l, t = rec.cavePosition.y, b = t;
-    for (const levels::GroundBlock& g : rec.groundBlocks) {
-      if (g.width <= 0 || g.height <= 0) continue;
-      l = std::min(l, g.x - g.width / 2), r = std::max(r, g.x + g.width / 2);
-      t = std::min(t, g.y - g.height / 2), b = std::max(b, g.y + g.height / 2);
-    }
-    x0 = l - 100, y0 = t - 300;
-    w = int((r - l + 200) / kCell) + 1, h = int((b - t + 400) / kCell) + 1;
-    std::vector<char> solid(size_t(w) * h, 0);
-    for (const levels::GroundBlock& g : rec.groundBlocks) {
-      if (g.width <= 0 || g.height <= 0) continue;
-      for (int j = std::max(0, int((g.y - g.height / 2 - y0) / kCell)); j < h && y0 + j * kCell < g.y + g.height / 2; ++j)
-        for (int i = std::max(0, int((g.x - g.width / 2 - x0) / kCell)); i < w && x0 + i * kCell < g.x + g.width / 2; ++i) {
-          const double cx = x0 + (i + 0.5) * kCell, cy = y0 + (j + 0.5) * kCell;
-          if (std::fabs(cx - g.x) < g.width / 2 && std::fabs(cy - g.y) < g.height / 2) solid[size_t(j) * w + i] = 1;
-        }
-    }
-    steps.assign(size_t(w) * h, -1);
-    std::vector<int> queue;
-    const int start = cellOf(rec.cavePosition.x, rec.cavePosition.y);
-    if (start < 0) return;
-    steps[start] = 0;
-    queue.push_back(start);
-    for (size_t q = 0; q < queue.size(); ++q) {
-      const int c = queue[q], i = c % w, j = c / w;
-      const int next[4][2] = {{i + 1, j}, {i - 1, j}, {i, j + 1}, {i, j - 1}};
-      for (const auto& n : next) {
-        if (n[0] < 0 || n[0] >= w || n[1] < 0 || n[1] >= h) continue;
-        const int k = n[1] * w + n[0];
-        if (solid[k] || steps[k] >= 0) continue;
-        steps[k] = steps[c] + 1;
-        queue.push_back(k);
-      }
-    }
-  }
-  int cellOf(double x, double y) const {
-    const int i = int((x - x0) / kCell), j = int((y - y0) / kCell);
-    return i < 0 || i >= w || j < 0 || j >= h ? -1 : j * w + i;
-  }
-  // The way's length from (x, y), or a negative number where it is not known.
-  double from(double x, double y) const {
-    const int c = cellOf(x, y);
-    return c < 0 || steps[c] < 0 ? -1 : steps[c] * kCell;
-  }
-};
-
-Probe probe(core::Harness& h, int level, int frame, int* stage = nullptr) {
-  const core::Game& g = h.game();
-  Probe p;
-  if (g.gamestate == core::stateStageComplete) {
-    p.complete = true;
-    return p;
-  }
-  if (!heroAlive(g)) {
-    p.dead = true;
-    return p;
-  }
-  const plat::Scene& s = g.scene;
-  const levels::LevelLayout* rec = levels::levelRecord(level);
-  const double ox = rec->cavePosition.x - s.x(g.cave1), oy = rec->cavePosition.y - s.y(g.cave1);
-  p.wx = s.x(g.player1.sprite) + ox;
-  p.wy = s.y(g.player1.sprite) + oy;
-  static const WayToCave toCave(*rec);  // one level per search
-  const double left = toCave.from(p.wx, p.wy);
-  p.progress = left >= 0 ? -left : -std::hypot(p.wx - rec->cavePosition.x, p.wy - rec->cavePosition.y) - 1e4;
-  const core::Enemy& b = g.enemies[0];
-  if (level == 5 || level == 10 || level == 23) {
-    const double full = rec->enemySlots ? (*rec->enemySlots)[0].health : 1;
-    const double lost = b.health < 1 ? full + (s.y(b.sprite) + oy) / 100 : full - b.health;
-    p.boss = int(lost);
-    p.progress = 1000 * lost;
-  } else if (level == 29) {
-    const double bx = s.x(b.sprite) + ox;
-    if (b.look == double(core::lookTRex)) {
-      p.boss = int((bx - 1943.5) / 60);
-      p.progress = bx - 1943.5;
-    } else if (b.look == double(core::lookTRexMelt)) {
-      p.boss = 100;
-      p.progress = 2000;
-    } else {
-      p.boss = 101 + int(b.health < 1 ? 41 : 40 - b.health);
-      p.progress = 3000 + 50 * (40 - std::max(0.0, b.health)) + (b.health < 1 ? s.y(b.sprite) : 0);
-    }
-  }
-  static const Waypoints way = waypointsOf(level);  // one level per search
-  if (stage && !way.at.empty()) {
-    const bool still = !way.standing || std::fabs(g.physics.velocity(g.player1.sprite).second) < 2;
-    for (int i = *stage + 1; i < int(way.at.size()); ++i)
-      if (still && std::fabs(p.wx - way.at[i].x) < way.dx && std::fabs(p.wy - way.at[i].y) < way.dy) *stage = i;
-    const levels::Point next = *stage + 1 < int(way.at.size()) ? way.at[*stage + 1] : rec->cavePosition;
-    p.boss = *stage;
-    p.progress = 2000.0 * *stage - std::hypot(p.wx - next.x, p.wy - next.y) - (still ? 0 : 200);
-    // Standing below the last place passed (back on a lower platform) is no
-    // nearer the next one, however close it looks.
-    if (way.standing && *stage >= 0 && p.wy > way.at[*stage].y + 20) p.progress -= 400;
-  }
-  // Level 13: hunger ends a slow climb up the shaft; a frame of food left
-  // counts as a point of the way.
-  if (level == 13 && g.energyBar.on == 1) p.progress += g.energyBar.health * 51 + g.energyBar.timer;
-  // Level 15: hunger ends an attempt in the passage that leaves the meat.
-  if (level == 15 && g.energyBar.on == 1) p.progress += 40 * g.energyBar.health;
-  // Level 9: the straight line to the cave from the right side runs under
-  // the cave's ledge; the way is up at its left end and onto its top.
-  if (level == 9 && stage && *stage >= 11 && p.wx > 1300 && p.wy > 290) p.progress -= 1000;
-  if (level == 18 && p.wx > 1900 && p.wx < 3480 && p.wy > 21) {
-    // Level 18's lake has no floor, so the way through the room the blocks
-    // leave dives under the far shore: below the surface, depth counts
-    // against progress twice as much as that way gains from it.
-    p.progress -= 2 * (p.wy - 21);
-  }
-  if (level == 18) {
-    // Level 18's slow giant (slot 3) blocks block 4 until it nears the
-    // step; 15 hammers from the step clear it at once: each hit counts.
-    const double lost = 15 - std::max(0.0, g.enemies[2].health);
-    p.boss = int(lost);
-    p.progress += 100 * lost;
-    // The way is long for the energy bar: what is left of it counts too, so
-    // that the meat near the way is taken and no time is lost.
-    p.progress += 100 * (g.energyBar.health + g.energyBar.timer / 51);
-  }
-  if (level == 17) {
-    // Level 17's giant in the pool (slot 13) takes 25 hammers from the top
-    // of block 9 before the way on opens: each hit counts as progress.
-    const double lost = 25 - std::max(0.0, g.enemies[12].health);
-    p.boss = int(lost);
-    p.progress += 100 * lost;
-  }
-  p.quality = (g.energyBar.on == 1 ? g.energyBar.health * 51 + g.energyBar.timer : 0) - 0.5 * frame;
-  return p;
-}
-
-struct Cell {
-  std::vector<Chunk> input;
-  double progress = 0, quality = 0;
-  int chosen = 0;
-};
-
-}  // namespace
-
-int framesToPlay(int level) {
-  core::Harness h(searchOptions(level));
-  enterFromTitle(h, level);
-  int n = 0;
-  while (!heroAlive(h.game()) && n < 100) {
-    h.frames(1);
-    ++n;
-  }
-  return n;
-}
-
-std::string scriptText(const std::vector<Chunk>& chunks, int first, const std::string& header) {
-  std::string out = header;
-  Chunk prev;
-  for (size_t i = 0; i < chunks.size(); ++i) {
-    for (const KeyEvent& e : chunkEvents(prev, chunks[i]))
-      out += std::to_string(first + int(i) * kChunk + e.offset) + " key " + e.phase + " " + e.name + "\n";
-    prev = chunks[i];
-    prev.attack = false;
-  }
-  return out;
-}
-
-namespace {
-
-// Level 29's first phase needs no search: walk up to the T-rex and keep the
-// hammers flying at its front (a press every other frame), giving way when it
-// comes too close, until the pushes have driven it into the pool. Returns the
-// key events by frame, from the first playing frame, and how many frames.
-struct FrameKey {
-  int frame;
-  std::string phase, name;
-};
-
-int guideLevel29(std::vector<FrameKey>& keys, bool trace) {
-  core::Harness h(searchOptions(29));
-  enterFromTitle(h, 29);
-  h.frames(framesToPlay(29));
-  const core::Game& g = h.game();
-  const plat::Scene& s = g.scene;
-  const core::Enemy& rex = g.enemies[0];
-  int run = 0, frame = 0;
-  bool attackHeld = false;
-  auto key = [&](const char* name, const char* phase) {
-    keys.push_back({frame, phase, name});
-    h.key(name, phase);
-  };
-  while (rex.look == double(core::lookTRex) && heroAlive(g) && frame < 3000) {
-    const double gap = s.x(rex.sprite) - s.width(rex.sprite) / 2 - (s.x(g.player1.sprite) + kHeroHalfW);
-    const int dir = gap > 70 ? 1 : gap < 30 ? -1 : 0;
-    if (dir != run) {
-      if (run == 1) key("d", "up");
-      if (run == -1) key("a", "up");
-      if (dir == 1) key("d", "down");
-      if (dir == -1) key("a", "down");
-      run = dir;
-    }
-    if (gap < 200 && !attackHeld) {
-      key("j", "down");
-      attackHeld = true;
-    } else if (attackHeld) {
-      key("j", "up");
-      attackHeld = false;
-    }
-    h.frames(1);
-    ++frame;
-  }
-  // Let go of everything: the chunks that follow start from nothing held.
-  if (run == 1) key("d", "up");
-  if (run == -1) key("a", "up");
-  if (attackHeld) key("j", "up");
-  h.frames(1);
-  ++frame;
-  if (trace)
-    std::printf("guide: %d frames, hero %s, boss look %d\n", frame, heroAlive(g) ? "alive" : "dead", rex.look);
-  return frame;
-}
-
-}  // namespace
-
-Found searchLevel(int level, int iterations, unsigned seed, bool verbose) {
-  std::srand(seed);
-  std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  auto rnd = [] { return double(std::rand()) / RAND_MAX; };
-  const int warm = framesToPlay(level);
-  std::map<std::tuple<int, int, int>, Cell> cells;
-  cells[{0, 0, -1}] = Cell{};
-  // Level 29 starts where the guide leaves off.
-  std::vector<FrameKey> prefix;
-  int prefixFrames = level == 29 ? guideLevel29(prefix, verbose) : 0;
-  // Level 9 may start where an earlier search's input leaves off:
-  // PLAYTHROUGH_PREFIX=<script> PLAYTHROUGH_PREFIX_CUT=<script frame> plays
-  // that script's keys before the cut, then lets go of all of them.
-  // Levels 25 and 27 may as well.
-  if ((level == 9 || level == 25 || level == 27) && std::getenv("PLAYTHROUGH_PREFIX") && std::getenv("PLAYTHROUGH_PREFIX_CUT")) {
-    std::FILE* in = std::fopen(std::getenv("PLAYTHROUGH_PREFIX"), "r");
-    const int cut = std::atoi(std::getenv("PLAYTHROUGH_PREFIX_CUT"));
-    std::map<std::string, bool> held;
-    char line[200], phase[16], name[32];
-    int at = 0;
-    while (in && std::fgets(line, sizeof line, in))
-      if (line[0] != '#' && std::sscanf(line, "%d key %15s %31s", &at, phase, name) == 3 && at < cut) {
-        prefix.push_back({at - warm - 1, phase, name});
-        held[name] = std::string(phase) == "down";
-      }
-    if (in) std::fclose(in);
-    for (const auto& [n, down] : held)
-      if (down) prefix.push_back({cut - warm - 1, "up", n});
-    prefixFrames = cut - warm;
-  }
-  auto found = [&](const std::vector<Chunk>& input, bool complete) {
-    Found out;
-    out.complete = complete;
-    out.chunks = input;
-    out.first = warm + 1 + prefixFrames;
-    for (const FrameKey& k : prefix) out.prefix += std::to_string(warm + 1 + k.frame) + " key " + k.phase + " " + k.name + "\n";
-    return out;
-  };
-  double best = -1e18;
-  std::vector<Chunk> bestInput;
-  const bool freshStart = waypointsOf(level).standing;
-  for (int it = 0; it < iterations; ++it) {
-    // Choose a cell: mostly among the most advanced, less often tried first.
-    std::vector<std::pair<double, Cell*>> order;
-    for (auto& [k, c] : cells) order.push_back({c.progress, &c});
-    std::sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first > b.first; });
-    const size_t top = rnd() < 0.75 ? std::min<size_t>(order.size(), 12) : order.size();
-    double total = 0;
-    for (size_t i = 0; i < top; ++i) total += 1 / (1.0 + order[i].second->chosen);
-    double pick = rnd() * total;
-    Cell* from = order[0].second;
-    for (size_t i = 0; i < top; ++i) {
-      pick -= 1 / (1.0 + order[i].second->chosen);
-      if (pick <= 0) {
-        from = order[i].second;
-        break;
-      }
-    }
-    ++from->chosen;
-
-    core::Harness h(searchOptions(level));
-    enterFromTitle(h, level);
-    h.frames(warm);
-    int stage = -1;
-    for (int f = 0, k = 0; f < prefixFrames; ++f) {
-      for (; k < int(prefix.size()) && prefix[k].frame == f; ++k) h.key(prefix[k].name, prefix[k].phase);
-      h.frames(1);
-      if (level == 9) probe(h, level, 0, &stage);  // the places the prefix passed
-    }
-    std::vector<Chunk> input = from->input;
-    Chunk prev;
-    auto playChunk = [&](const Chunk& c) {
-      for (int f = 0; f < kChunk; ++f) {
-        for (const KeyEvent& e : chunkEvents(prev, c))
-          if (e.offset == f) h.key(e.name, e.phase);
-        h.frames(1);
-      }
-      prev = c;
-      prev.attack = false;
-    };
-    for (const Chunk& c : input) {
-      playChunk(c);
-      probe(h, level, 0, &stage);
-    }
-    Chunk cur = input.empty() ? Chunk{1, false, false} : input.back();
-    const int explore = 30;
-    for (int n = 0; n < explore; ++n) {
-      // Levels 6 and 19 hop from small platforms: a new try starts with new
-      // input, not with more of what carried him onto the platform.
-      if (rnd() < 0.3 || (freshStart && n == 0)) {
-        const double r = rnd();
-        cur.run = r < 0.6 ? 1 : r < 0.8 ? -1 : 0;
-        cur.jump = rnd() < 0.4;
-      }
-      // Levels 8, 9 and 15 swim: a stroke is one press, so strokes in a row
-      // need the jump let go and pressed again often.
-      // Level 9's last climb, up the right side to the surface, wants them
-      // nearly every chunk.
-      if ((level == 8 || level == 9 || level == 15) && rnd() < (level == 9 && stage >= 10 ? 0.7 : 0.35))
-        cur.jump = !cur.jump;
-      // Level 13 swims up its columns: strokes in a row while in the water.
-      if (level == 13 && h.game().player1.inwater == 1 && rnd() < 0.5) cur.jump = !cur.jump;
-      // Levels 17 and 18 swim out of a pool and across a lake at the
-      // surface: strokes in a row while in the water.
-      if ((level == 17 || level == 18) && h.game().player1.inwater == 1 && rnd() < 0.5) cur.jump = !cur.jump;
-      // Level 27 swims its basin among the lava columns and bars: the same.
-      if (level == 27 && h.game().player1.inwater == 1 && rnd() < 0.5) cur.jump = !cur.jump;
-      cur.attack = rnd() < (level == 29 || level == 10 || level == 23 || level == 17 ||
-                           level == 18
-                       ? 0.5
-                       : 0.15);
-      playChunk(cur);
-      input.push_back(cur);
-      const int frame = warm + prefixFrames + int(input.size()) * kChunk;
-      const Probe p = probe(h, level, frame, &stage);
-      if (p.complete) {
-        if (verbose) std::printf("level %d: complete after %d chunks, iteration %d\n", level, int(input.size()), it);
-        return found(input, true);
-      }
-      if (p.dead) break;
-      const std::tuple<int, int, int> key{int(std::floor(p.wx / 40)), int(std::floor(p.wy / 40)), p.boss};
-      auto seen = cells.find(key);
-      if (seen == cells.end() || p.quality > seen->second.quality) {
-        Cell& c = cells[key];
-        c.input = input;
-        c.progress = p.progress;
-        c.quality = p.quality;
-      }
-      if (p.progress > best) {
-        best = p.progress;
-        bestInput = input;
-        if (verbose)
-          std::printf("it %d cells %zu best %.0f at (%.0f, %.0f) boss %d chunks %zu\n", it, cells.size(), best, p.wx,
-                      p.wy, p.boss, input.size());
-      }
-    }
-  }
-  return found(bestInput, false);
 }
 
 }  // namespace bot

@@ -2,16 +2,19 @@
 // input path (keys or on-screen touches), the way a player would: it looks at
 // what is on the screen each frame (the blocks, gaps and steps ahead, the
 // enemies, the meat) and decides what to hold, press and release. It never
-// moves anything itself.
+// moves anything itself. Its input keeps a person's pace (tests/pace.h).
 #pragma once
 #include <string>
 #include <vector>
 
 #include "tests/harness.h"
+#include "tests/pace.h"
 
 namespace bot {
 
-enum class Controls { Keys, Touch };
+// From the title screen through the level's world to the button of level n
+// (the click is queued for the next frame).
+void enterFromTitle(core::Harness& h, int level);
 
 struct Outcome {
   bool complete = false;  // reached the stage-complete screen
@@ -31,6 +34,8 @@ class Bot {
   Outcome play(int budget);
   // Draws frame n of the play (counted from the level button) and saves it.
   void screenshotAt(int frame, std::string png);
+  // The bindings' changes sent so far, as key events by play frame (from 1).
+  const plat::Script& sent() const { return sent_; }
 
  private:
   struct Rect {
@@ -50,7 +55,8 @@ class Bot {
   void dismissAdvert();
   void resumeFromPause();
 
-  // Input, each sent only when it changes what is held.
+  // What the bot wants held; flush() sends the changes the pace allows.
+  void flush();
   void setRun(int dir);
   void pressJump();
   void releaseJump();
@@ -67,7 +73,10 @@ class Bot {
   core::Harness& h_;
   Controls controls_;
 
-  // Held inputs.
+  // Wanted inputs.
+  Pacer pacer_;
+  Wanted want_{};
+  plat::Script sent_;
   int run_ = 0;
   bool jumpHeld_ = false, attackHeld_ = false;
   double hopTo_ = 0;     // level x a gap jump must carry him past
@@ -84,45 +93,5 @@ class Bot {
   int shotFrame_ = -1;
   std::string shotFile_;
 };
-
-}  // namespace bot
-
-namespace bot {
-
-// From the title screen through the level's world to the button of level n
-// (the click is queued for the next frame).
-void enterFromTitle(core::Harness& h, int level);
-
-// Recorded input for a level that the bot cannot finish by itself. The input
-// is held in chunks of kChunk frames; each chunk holds a run direction, the
-// jump key, and may throw twice. The same chunks give the key events of
-// the search and of the saved script, so a replay sees exactly what the
-// search saw.
-inline constexpr int kChunk = 5;
-struct Chunk {
-  int run = 0;  // -1, 0, 1
-  bool jump = false;
-  bool attack = false;
-};
-// The frames the game needs from the level button to the first playing frame
-// of the level, for a harness entered with enterFromTitle.
-int framesToPlay(int level);
-// The script text (`FRAME key down|up NAME` lines, frames counted from the
-// level button's frame) of a list of chunks played from frame `first`.
-std::string scriptText(const std::vector<Chunk>& chunks, int first, const std::string& header);
-
-// A search over chunk sequences in the real headless game, in the manner of
-// "go-explore": it keeps, for every cell of the level (hero position in 40-point
-// squares and the boss's state), the best input that reached it, and from a
-// promising cell replays that input and tries random chunks onwards. It stops
-// when an input reaches the stage-complete screen (returned) or after
-// `iterations` tries (the input that came furthest).
-struct Found {
-  std::string prefix;  // script lines of a guided start (level 29's first phase), or empty
-  std::vector<Chunk> chunks;  // played from frame `first` on
-  int first = 0;
-  bool complete = false;  // false: the input that came furthest
-};
-Found searchLevel(int level, int iterations, unsigned seed, bool verbose);
 
 }  // namespace bot

@@ -6,12 +6,14 @@
 //
 // Levels 1 to 5 are played by the bot (tests/bot.h), which reads the screen
 // every frame. The later levels are replayed from recorded input in
-// tests/playthroughs/levelN.txt, in the runner's input format. Those scripts
-// were made by the search in tests/bot.cpp (searchLevel; see SearchScript
-// below for the command): they hold for the records as they are, and must be
-// made again when a level's record changes.
+// tests/playthroughs/levelN.txt, in the runner's input format, once as keys
+// and once as on-screen touches. Those scripts were made by the search in
+// tests/search.cpp (tools/playthrough.sh remakes them): they hold for the
+// records and the physics as they are, and must be made again when either
+// changes. All of the input keeps a person's pace (tests/pace.h).
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -23,6 +25,7 @@
 #include "tests/harness.h"
 #include "platform/script.h"
 #include "tests/bot.h"
+#include "tests/search.h"
 
 namespace {
 
@@ -79,6 +82,7 @@ TEST_P(Playthrough, FromTheLevelButtonToTheLevelSelect) {
   for (const std::string& d : out.deaths) std::printf("  %s\n", d.c_str());
   ASSERT_TRUE(out.complete) << "level " << c.level << " not finished within 6000 frames";
   EXPECT_LE(out.attempts, 3) << "the bot should not need many tries";
+  EXPECT_EQ(bot::paceFault(b.sent()), "") << "the bot plays faster than a person";
   expectStageEnd(h, c.level);
 
   if (c.adverts) {
@@ -105,35 +109,57 @@ INSTANTIATE_TEST_SUITE_P(World1, Playthrough,
 
 // ---- recorded input ----
 
+// Levels whose script may press faster than a person, and why; every other
+// script keeps the human pace.
+struct FasterPace {
+  int level;
+  const char* why;
+};
+const std::vector<FasterPace> kFasterPace = {};
+
 struct Recorded {
   int level;
+  Controls controls;
   const char* screenshot = nullptr;  // a picture from the middle of the level
   int screenshotFrame = 0;
 };
 
-void PrintTo(const Recorded& c, std::ostream* os) { *os << "level " << c.level; }
+void PrintTo(const Recorded& c, std::ostream* os) {
+  *os << "level " << c.level << (c.controls == Controls::Keys ? ", keys" : ", touches");
+}
 
 class RecordedPlaythrough : public ::testing::TestWithParam<Recorded> {};
 
 std::string scriptPath(int level) {
-  // PLAYTHROUGH_FILE replays another file instead (to look at a search's partial input).
-  if (const char* f = std::getenv("PLAYTHROUGH_FILE")) return f;
   return std::string(GRUMBLETUSK_SOURCE_DIR) + "/tests/playthroughs/level" + std::to_string(level) + ".txt";
 }
 
 TEST_P(RecordedPlaythrough, FromTheLevelButtonToTheLevelSelect) {
   const Recorded& c = GetParam();
-  std::ifstream in(scriptPath(c.level));
-  if (!in) GTEST_SKIP() << "no recorded input for level " << c.level << " yet";
+  // PLAYTHROUGH_FILE replays another file instead (to look at a search's partial input).
+  const char* other = std::getenv("PLAYTHROUGH_FILE");
+  const std::string path = other ? other : scriptPath(c.level);
+  std::ifstream in(path);
+  ASSERT_TRUE(in) << "no recorded input for level " << c.level << " in " << path
+                  << "; make it with tools/playthrough.sh " << c.level;
   std::stringstream text;
   text << in.rdbuf();
   std::string error;
-  const std::optional<plat::Script> script = plat::parseScript(text.str(), error);
+  std::optional<plat::Script> script = plat::parseScript(text.str(), error);
   ASSERT_TRUE(script) << error;
   const int last = script->byFrame.empty() ? 0 : script->byFrame.rbegin()->first;
 
-  // Keys, no adverts: the settings the input was recorded with.
-  core::Harness h({.store = {{"a", double(c.level)}, {"z", 1.0}}, .adverts = false});
+  // The pace: a person's, unless the level is listed above.
+  const bot::Pace pace = bot::planOf(c.level).pace;
+  const bool human = pace.repress == bot::kHumanPace.repress && pace.hold == bot::kHumanPace.hold;
+  bool allowed = human;
+  for (const FasterPace& f : kFasterPace) allowed = allowed || f.level == c.level;
+  EXPECT_TRUE(allowed) << "level " << c.level << "'s plan presses faster than a person";
+  EXPECT_EQ(bot::paceFault(*script, pace), "");
+
+  const bool keys = c.controls == Controls::Keys;
+  if (!keys) script = bot::asTouches(*script);
+  core::Harness h({.store = {{"a", double(c.level)}, {"z", keys ? 1.0 : 0.0}}, .adverts = false});
   bot::enterFromTitle(h, c.level);
   int frame = 0, starts = 0;
   bool wasPlaying = false;
@@ -150,7 +176,7 @@ TEST_P(RecordedPlaythrough, FromTheLevelButtonToTheLevelSelect) {
     if (playing && !wasPlaying) ++starts;
     wasPlaying = playing;
   }
-  std::printf("level %d: %s after %d frames, %d start(s)\n", c.level,
+  std::printf("level %d (%s): %s after %d frames, %d start(s)\n", c.level, keys ? "keys" : "touches",
               h->gamestate == core::stateStageComplete ? "complete" : "NOT complete", frame, starts);
   ASSERT_EQ(h->gamestate, core::stateStageComplete) << "level " << c.level << ": the recorded input no longer finishes it";
   EXPECT_EQ(starts, 1) << "the recorded input finishes the level without a death";
@@ -159,35 +185,73 @@ TEST_P(RecordedPlaythrough, FromTheLevelButtonToTheLevelSelect) {
 
 std::vector<Recorded> recordedLevels() {
   std::vector<Recorded> v;
-  for (int n = 6; n <= 30; ++n) v.push_back({n});
+  for (int n = 6; n <= 30; ++n)
+    for (Controls c : {Controls::Keys, Controls::Touch}) v.push_back({n, c});
   return v;
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels6To30, RecordedPlaythrough, ::testing::ValuesIn(recordedLevels()),
-                         [](const auto& tc) { return "Level" + std::to_string(tc.param.level); });
+                         [](const auto& tc) {
+                           return "Level" + std::to_string(tc.param.level) +
+                                  (tc.param.controls == Controls::Keys ? "Keys" : "Touches");
+                         });
 
-// Makes the recorded input of a level (one command line):
+// The pace check itself: a script that presses a binding too soon, or lets
+// go of it too soon, is caught; on-screen fingers count like keys.
+TEST(PlaythroughPace, TooQuickPressesAndReleasesAreCaught) {
+  struct Row {
+    const char* script;
+    bool fault;
+  };
+  const Row rows[] = {
+      {"1 key down k\n3 key up k\n5 key down k\n7 key up k\n", false},  // every 4 frames, held 2
+      {"1 key down k\n3 key up k\n4 key down k\n", true},                 // pressed again after 3
+      {"1 key down j\n2 key up j\n", true},                                // held 1
+      {"1 key down a\n1 key down d\n3 key up a\n3 key up d\n", false},  // two bindings at once
+      {"1 touch began 430 280 4\n3 touch ended 430 280 4\n4 touch began 430 280 4\n", true},
+      {"1 key down k\n2 key up k\n", true},
+  };
+  for (const Row& r : rows) {
+    std::string error;
+    const auto s = plat::parseScript(r.script, error);
+    ASSERT_TRUE(s) << error;
+    EXPECT_EQ(bot::paceFault(*s).empty(), !r.fault) << r.script;
+    // The same input as touches is just as quick.
+    EXPECT_EQ(bot::paceFault(bot::asTouches(*s)).empty(), !r.fault) << r.script;
+  }
+}
+
+// Makes the recorded input of a level from its plan in tests/search.cpp
+// (tools/playthrough.sh runs it for one level or all):
 //   PLAYTHROUGH_SEARCH=level [PLAYTHROUGH_SEED=n] [PLAYTHROUGH_ITERATIONS=n]
 //     grumbletusk_tests --gtest_also_run_disabled_tests --gtest_filter='*SearchScript*'
-// writes tests/playthroughs/levelN.txt in the source folder.
+// writes tests/playthroughs/levelN.txt in the source folder when the search
+// finishes the level, or /tmp/levelN.partial.txt with the input that came
+// furthest.
 TEST(PlaythroughScript, DISABLED_SearchScript) {
   const char* lv = std::getenv("PLAYTHROUGH_SEARCH");
   if (!lv) GTEST_SKIP() << "set PLAYTHROUGH_SEARCH to a level";
-  const int level = std::atoi(lv);
-  const unsigned seed = std::getenv("PLAYTHROUGH_SEED") ? std::atoi(std::getenv("PLAYTHROUGH_SEED")) : 1;
-  const int iterations = std::getenv("PLAYTHROUGH_ITERATIONS") ? std::atoi(std::getenv("PLAYTHROUGH_ITERATIONS")) : 3000;
-  const bot::Found found = bot::searchLevel(level, iterations, seed, true);
-  const std::string path = found.complete ? scriptPath(level) : "/tmp/level" + std::to_string(level) + ".partial.txt";
-  char header[400];
+  const bot::Plan plan = bot::planOf(std::atoi(lv));
+  const unsigned seed = std::getenv("PLAYTHROUGH_SEED") ? std::atoi(std::getenv("PLAYTHROUGH_SEED")) : plan.seed;
+  const int iterations =
+      std::getenv("PLAYTHROUGH_ITERATIONS") ? std::atoi(std::getenv("PLAYTHROUGH_ITERATIONS")) : plan.iterations;
+  const auto t0 = std::chrono::steady_clock::now();
+  const bot::Found found = bot::searchLevel(plan, seed, iterations, true);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  const std::string path =
+      found.complete ? scriptPath(plan.level) : "/tmp/level" + std::to_string(plan.level) + ".partial.txt";
+  char header[600];
   std::snprintf(header, sizeof header,
                 "# Level %d, played from its level button (frame 1 is the frame of the button's release).\n"
-                "# Made by the playthrough search (tests/bot.cpp, searchLevel) with seed %u; make it again\n"
-                "# when the level's record changes.\n",
-                level, seed);
-  const std::string out = bot::scriptText(found.chunks, found.first, header + found.prefix);
+                "# Made by the playthrough search (tests/search.cpp) with seed %u in %d tries (%.0f s);\n"
+                "# remake it with tools/playthrough.sh %d when the level or the physics change.\n"
+                "# Pace: a binding pressed at most every %d frames, held at least %d.\n",
+                plan.level, seed, found.iterations, seconds, plan.level, plan.pace.repress, plan.pace.hold);
   std::ofstream f(path);
   ASSERT_TRUE(f) << path;
-  f << out;
+  f << header << found.script;
+  std::printf("level %d: %s, seed %u, %d tries, %.0f s, %d frames\n", plan.level,
+              found.complete ? "complete" : "NOT complete", seed, found.iterations, seconds, found.frames);
   EXPECT_TRUE(found.complete) << "not finished; the input that came furthest is in " << path;
 }
 

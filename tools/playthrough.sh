@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Remakes the recorded playthroughs (tests/playthroughs/levelN.txt) with the
+# search in tests/search.cpp, from each level's plan there (seed, budget,
+# hints). Needs a built tree (tools/build.sh).
+#   tools/playthrough.sh 13            one level
+#   tools/playthrough.sh 13 18 27      several, side by side
+#   tools/playthrough.sh all           levels 6 to 30
+# SEED=n or ITERATIONS=n override the plan's; JOBS=n searches at once
+# (default 8). Each search's log is build/playthrough-logs/levelN.log; an
+# unfinished search leaves its furthest input in /tmp/levelN.partial.txt.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+levels=("$@")
+if [[ ${#levels[@]} -eq 0 ]]; then
+  echo "usage: tools/playthrough.sh LEVEL... | all" >&2
+  exit 2
+fi
+if [[ ${levels[0]} == all ]]; then levels=($(seq 6 30)); fi
+mkdir -p build/playthrough-logs
+search() {
+  env PLAYTHROUGH_SEARCH=$1 ${SEED:+PLAYTHROUGH_SEED=$SEED} ${ITERATIONS:+PLAYTHROUGH_ITERATIONS=$ITERATIONS} \
+    build/grumbletusk_tests --gtest_also_run_disabled_tests --gtest_filter='*SearchScript*' \
+    >"build/playthrough-logs/level$1.log" 2>&1 && status=ok || status=FAILED
+  echo "level $1: $status: $(grep -h '^level .*tries' "build/playthrough-logs/level$1.log" || echo 'no result')"
+}
+export -f search
+printf '%s\n' "${levels[@]}" | xargs -P "${JOBS:-8}" -I{} bash -c 'search {}'
