@@ -223,21 +223,36 @@ TEST(PlaythroughPace, TooQuickPressesAndReleasesAreCaught) {
 
 // Makes the recorded input of a level from its plan in tests/search.cpp
 // (tools/playthrough.sh runs it for one level or all):
-//   PLAYTHROUGH_SEARCH=level [PLAYTHROUGH_SEED=n] [PLAYTHROUGH_ITERATIONS=n]
+//   PLAYTHROUGH_SEARCH=level [PLAYTHROUGH_SEEDS=n,n,...] [PLAYTHROUGH_ITERATIONS=n]
 //     grumbletusk_tests --gtest_also_run_disabled_tests --gtest_filter='*SearchScript*'
-// writes tests/playthroughs/levelN.txt in the source folder when the search
-// finishes the level, or /tmp/levelN.partial.txt with the input that came
-// furthest.
+// tries the plan's seed (or the seeds given, in turn) and writes
+// tests/playthroughs/levelN.txt in the source folder when a search finishes
+// the level, or /tmp/levelN.partial.txt with the input that came furthest.
 TEST(PlaythroughScript, DISABLED_SearchScript) {
   const char* lv = std::getenv("PLAYTHROUGH_SEARCH");
   if (!lv) GTEST_SKIP() << "set PLAYTHROUGH_SEARCH to a level";
   const bot::Plan plan = bot::planOf(std::atoi(lv));
-  const unsigned seed = std::getenv("PLAYTHROUGH_SEED") ? std::atoi(std::getenv("PLAYTHROUGH_SEED")) : plan.seed;
+  std::vector<unsigned> seeds;
+  if (const char* list = std::getenv("PLAYTHROUGH_SEEDS")) {
+    std::stringstream in(list);
+    for (std::string s; std::getline(in, s, ',');) seeds.push_back(unsigned(std::stoul(s)));
+  } else {
+    seeds.push_back(plan.seed);
+  }
   const int iterations =
       std::getenv("PLAYTHROUGH_ITERATIONS") ? std::atoi(std::getenv("PLAYTHROUGH_ITERATIONS")) : plan.iterations;
-  const auto t0 = std::chrono::steady_clock::now();
-  const bot::Found found = bot::searchLevel(plan, seed, iterations, true);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  bot::Found found;
+  unsigned seed = 0;
+  double seconds = 0;
+  for (unsigned s : seeds) {
+    const auto t0 = std::chrono::steady_clock::now();
+    const bot::Found f = bot::searchLevel(plan, s, iterations, true);
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    std::printf("level %d: %s, seed %u, %d tries, %.0f s, %d frames\n", plan.level,
+                f.complete ? "complete" : "NOT complete", s, f.iterations, took, f.frames);
+    if (f.complete || seed == 0 || f.frames > found.frames) found = f, seed = s, seconds = took;
+    if (f.complete) break;
+  }
   const std::string path =
       found.complete ? scriptPath(plan.level) : "/tmp/level" + std::to_string(plan.level) + ".partial.txt";
   char header[600];
@@ -250,8 +265,6 @@ TEST(PlaythroughScript, DISABLED_SearchScript) {
   std::ofstream f(path);
   ASSERT_TRUE(f) << path;
   f << header << found.script;
-  std::printf("level %d: %s, seed %u, %d tries, %.0f s, %d frames\n", plan.level,
-              found.complete ? "complete" : "NOT complete", seed, found.iterations, seconds, found.frames);
   EXPECT_TRUE(found.complete) << "not finished; the input that came furthest is in " << path;
 }
 

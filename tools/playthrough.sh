@@ -5,8 +5,9 @@
 #   tools/playthrough.sh 13            one level
 #   tools/playthrough.sh 13 18 27      several, side by side
 #   tools/playthrough.sh all           levels 6 to 30
-# SEED=n or ITERATIONS=n override the plan's; JOBS=n searches at once
-# (default 8). Each search's log is build/playthrough-logs/levelN.log; an
+# SEEDS=n,n,... (tried in turn) or ITERATIONS=n override the plan's; JOBS=n searches at once
+# (default 8). Each search's log is build/playthrough-logs/levelN.log (with
+# -seedsN,... when SEEDS are given); an
 # unfinished search leaves its furthest input in /tmp/levelN.partial.txt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,10 +19,11 @@ fi
 if [[ ${levels[0]} == all ]]; then levels=($(seq 6 30)); fi
 mkdir -p build/playthrough-logs
 search() {
-  env PLAYTHROUGH_SEARCH=$1 ${SEED:+PLAYTHROUGH_SEED=$SEED} ${ITERATIONS:+PLAYTHROUGH_ITERATIONS=$ITERATIONS} \
+  log=build/playthrough-logs/level$1${SEEDS:+-seeds$SEEDS}.log
+  env PLAYTHROUGH_SEARCH=$1 ${SEEDS:+PLAYTHROUGH_SEEDS=$SEEDS} ${ITERATIONS:+PLAYTHROUGH_ITERATIONS=$ITERATIONS} \
     build/grumbletusk_tests --gtest_also_run_disabled_tests --gtest_filter='*SearchScript*' \
-    >"build/playthrough-logs/level$1.log" 2>&1 && status=ok || status=FAILED
-  echo "level $1: $status: $(grep -h '^level .*tries' "build/playthrough-logs/level$1.log" || echo 'no result')"
+    >"$log" 2>&1 && status=ok || status=FAILED
+  echo "level $1: $status: $(grep -h '^level .*tries' "$log" | tail -n 1 || echo 'no result')"
 }
 export -f search
 printf '%s\n' "${levels[@]}" | xargs -P "${JOBS:-8}" -I{} bash -c 'search {}'
