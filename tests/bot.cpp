@@ -369,8 +369,9 @@ void Bot::decide() {
     setRun(facingRight ? 0 : 1);
     return;
   }
-  // An enemy waits below a drop: stay at the edge and throw down at it.
-  if (dropD >= 0 && dropD < 16 && foeD > dropD) {
+  // An enemy waits below a drop: stay at the edge and throw down at it,
+  // letting go early enough that the slide stops short of the edge.
+  if (dropD >= 0 && foeD > dropD && dropD < 16 + 7 * v) {
     setRun(facingRight ? 0 : 1);
     return;
   }

@@ -27,9 +27,11 @@ namespace {
 // over the rock and the lava post, and drops into the basin at its left
 // end; then over column 16 under the long floor, down the channel between
 // it and bar 20, along the bottom under the hanging column 17, up between
-// column 17 and bar 19, over column 18 and down to the cave. Each place lies
-// beyond the lava it passes, so that the 40-point reach does not count it
-// passed while still above or before that lava. The drop at x 1010 sweeps
+// column 17 and bar 19, over column 18 and down to the cave. The channel
+// counts as passed at its foot, below bar 20: else the straight line on to
+// the bottom holds him above the bar. Each place lies beyond the lava it
+// passes, so that the 40-point reach does not count it passed while still
+// above or before that lava. The drop at x 1010 sweeps
 // the screen every 133 frames, so the way up is the channel left of bar 19.
 // Level 9: down the small pool, right under the first shelf, then the drops
 // at the right and left ends in turn, along the bottom and up the right side
@@ -120,6 +122,7 @@ const std::vector<Plan>& plans() {
                           {30, 1050},
                           {420, 1040},
                           {398, 1120},
+                          {398, 1200},
                           {560, 1220},
                           {740, 1275},
                           {800, 1250},

@@ -5,10 +5,11 @@
 #   tools/playthrough.sh 13            one level
 #   tools/playthrough.sh 13 18 27      several, side by side
 #   tools/playthrough.sh all           levels 6 to 30
-# SEEDS=n,n,... (tried in turn) or ITERATIONS=n override the plan's; JOBS=n searches at once
-# (default 8). Each search's log is build/playthrough-logs/levelN.log (with
-# -seedsN,... when SEEDS are given); an
-# unfinished search leaves its furthest input in /tmp/levelN.partial.txt.
+# SEEDS=n,n,... (tried in turn) or ITERATIONS=n override the plan's; JOBS=n
+# searches at once (default 8); BIN=path runs another build's test binary.
+# Each search's log is build/playthrough-logs/levelN.log (levelN-seedsN,...
+# .log with SEEDS); an unfinished search leaves its furthest input in
+# /tmp/levelN.partial.txt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 levels=("$@")
@@ -21,7 +22,7 @@ mkdir -p build/playthrough-logs
 search() {
   log=build/playthrough-logs/level$1${SEEDS:+-seeds$SEEDS}.log
   env PLAYTHROUGH_SEARCH=$1 ${SEEDS:+PLAYTHROUGH_SEEDS=$SEEDS} ${ITERATIONS:+PLAYTHROUGH_ITERATIONS=$ITERATIONS} \
-    build/grumbletusk_tests --gtest_also_run_disabled_tests --gtest_filter='*SearchScript*' \
+    "${BIN:-build/grumbletusk_tests}" --gtest_also_run_disabled_tests --gtest_filter='*SearchScript*' \
     >"$log" 2>&1 && status=ok || status=FAILED
   echo "level $1: $status: $(grep -h '^level .*tries' "$log" | tail -n 1 || echo 'no result')"
 }
