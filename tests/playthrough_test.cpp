@@ -224,14 +224,18 @@ TEST(PlaythroughPace, TooQuickPressesAndReleasesAreCaught) {
 // Makes the recorded input of a level from its plan in tests/search.cpp
 // (tools/playthrough.sh runs it for one level or all):
 //   PLAYTHROUGH_SEARCH=level [PLAYTHROUGH_SEEDS=n,n,...] [PLAYTHROUGH_ITERATIONS=n]
+//     [PLAYTHROUGH_PACE=repress,hold]
 //     grumbletusk_tests --gtest_also_run_disabled_tests --gtest_filter='*SearchScript*'
-// tries the plan's seed (or the seeds given, in turn) and writes
+// tries the plan's seed (or the seeds given, in turn) at the plan's pace (or
+// the one given, to learn how fast a level needs to be played) and writes
 // tests/playthroughs/levelN.txt in the source folder when a search finishes
 // the level, or /tmp/levelN.partial.txt with the input that came furthest.
 TEST(PlaythroughScript, DISABLED_SearchScript) {
   const char* lv = std::getenv("PLAYTHROUGH_SEARCH");
   if (!lv) GTEST_SKIP() << "set PLAYTHROUGH_SEARCH to a level";
-  const bot::Plan plan = bot::planOf(std::atoi(lv));
+  bot::Plan plan = bot::planOf(std::atoi(lv));
+  if (const char* pace = std::getenv("PLAYTHROUGH_PACE"))
+    std::sscanf(pace, "%d,%d", &plan.pace.repress, &plan.pace.hold);
   std::vector<unsigned> seeds;
   if (const char* list = std::getenv("PLAYTHROUGH_SEEDS")) {
     std::stringstream in(list);

@@ -93,7 +93,7 @@ const std::vector<Plan>& plans() {
     add({.level = 17, .seed = 12, .throwRate = 0.5, .swim = Swim::InWater, .strokeRate = 0.5, .hitsSlot = 12,
          .hitsHealth = 25});
     add({.level = 18,
-         .seed = 102,
+         .seed = 103,
          .iterations = 4000,
          .throwRate = 0.5,
          .swim = Swim::InWater,
@@ -109,9 +109,9 @@ const std::vector<Plan>& plans() {
     add({.level = 21, .seed = 8});
     add({.level = 22, .seed = 5, .way = {.platforms = -1}});
     add({.level = 23, .throwRate = 0.5, .boss = Boss::Health});
-    add({.level = 24, .seed = 3});
+    add({.level = 24});
     add({.level = 25, .seed = 2});
-    add({.level = 26});
+    add({.level = 26, .seed = 2});
     add({.level = 27,
          .iterations = 4000,
          .swim = Swim::InWater,
@@ -325,6 +325,7 @@ bool jumpWanted(Jump j, int phase, int inMove) {
     case Jump::Stroke4x2: return phase % 4 < 2;
     case Jump::Stroke6x5: return phase % 6 < 5;
     case Jump::Stroke8x6: return phase % 8 < 6;
+    case Jump::Stroke2x1: return phase % 2 < 1;
   }
   return false;
 }
@@ -468,7 +469,7 @@ Result search(const Plan& plan, unsigned seed, int iterations, bool verbose) {
       // patterns often.
       const bool swimming = plan.swim == Swim::Always || (plan.swim == Swim::InWater && h.game().player1.inwater == 1);
       if (swimming && rnd() < (plan.lateStage >= 0 && stage >= plan.lateStage ? plan.lateStrokeRate : plan.strokeRate))
-        cur.jump = Jump(std::uniform_int_distribution<int>(0, 5)(rng));
+        cur.jump = Jump(std::uniform_int_distribution<int>(0, plan.pace.repress < 4 ? 6 : 5)(rng));
       const double t = rnd();
       cur.attack = t < plan.throwRate ? Throw::Once : t < 1.3 * plan.throwRate ? Throw::Often : Throw::None;
       in.play(h, cur);

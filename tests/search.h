@@ -23,8 +23,9 @@ inline constexpr int kMoveFrames = 5;
 
 // A jump pattern. Strokes are "press every P frames, hold H": the rhythms
 // that climb water (a press every 6 frames held 5 climbs level 13's column
-// in about 290 frames, every 8 held 6 in about 480).
-enum class Jump { None, Hold, Tap, Stroke4x2, Stroke6x5, Stroke8x6 };
+// in about 290 frames, every 8 held 6 in about 480). Stroke2x1 is faster
+// than a person: a search chooses it only at a faster pace.
+enum class Jump { None, Hold, Tap, Stroke4x2, Stroke6x5, Stroke8x6, Stroke2x1 };
 enum class Throw { None, Once, Often };  // Often: every 4 frames
 struct Move {
   int run = 0;  // -1, 0, 1
