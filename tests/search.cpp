@@ -85,7 +85,6 @@ const std::vector<Plan>& plans() {
     add({.level = 13, .swim = Swim::InWater, .strokeRate = 0.5, .energyWeight = 51});
     add({.level = 14});
     add({.level = 15,
-         .seed = 23,
          .swim = Swim::Always,
          .way = {.then = {{908, 225}, {4110, 228}, {4230, 110}, {4317, 70}}, .dx = 22, .dy = 22},
          .energyWeight = 40});
@@ -133,7 +132,7 @@ const std::vector<Plan>& plans() {
                  .dx = 40,
                  .dy = 40}});
     add({.level = 28});
-    add({.level = 29, .seed = 4, .throwRate = 0.5, .boss = Boss::TRex});
+    add({.level = 29, .seed = 5, .throwRate = 0.5, .boss = Boss::TRex});
     add({.level = 30});
     return t;
   }();
