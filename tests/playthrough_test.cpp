@@ -109,10 +109,11 @@ INSTANTIATE_TEST_SUITE_P(World1, Playthrough,
 
 // ---- recorded input ----
 
-// Levels whose script may press faster than a person, and why; every other
-// script keeps the human pace.
+// Levels whose script presses faster than a person, the pace it keeps, and
+// why; every other script keeps the human pace.
 struct FasterPace {
   int level;
+  bot::Pace pace;
   const char* why;
 };
 const std::vector<FasterPace> kFasterPace = {};
@@ -150,11 +151,9 @@ TEST_P(RecordedPlaythrough, FromTheLevelButtonToTheLevelSelect) {
   const int last = script->byFrame.empty() ? 0 : script->byFrame.rbegin()->first;
 
   // The pace: a person's, unless the level is listed above.
-  const bot::Pace pace = bot::planOf(c.level).pace;
-  const bool human = pace.repress == bot::kHumanPace.repress && pace.hold == bot::kHumanPace.hold;
-  bool allowed = human;
-  for (const FasterPace& f : kFasterPace) allowed = allowed || f.level == c.level;
-  EXPECT_TRUE(allowed) << "level " << c.level << "'s plan presses faster than a person";
+  bot::Pace pace = bot::kHumanPace;
+  for (const FasterPace& f : kFasterPace)
+    if (f.level == c.level) pace = f.pace;
   EXPECT_EQ(bot::paceFault(*script, pace), "");
 
   const bool keys = c.controls == Controls::Keys;
