@@ -42,6 +42,9 @@ namespace {
 // Level 15: under block 4, along the passage, under block 9, up the shaft
 // and onto the step (its meat too); the passage is long at half speed, so
 // the energy left counts as progress as well.
+// Level 20's third room: off the top shelf's right end, then down the
+// stack by the open ends of its shelves in turn (right, left, right, left),
+// and out under the tall block; over the tall block there is no way.
 // Level 13 swims up its columns, and hunger ends a slow climb: the energy
 // left counts. Levels 17 and 18 swim out of a pool and across a lake;
 // level 17's giant in the pool (slot 13) takes 25 hammers from the top of
@@ -58,7 +61,6 @@ const std::vector<Plan>& plans() {
     add({.level = 7});
     add({.level = 8, .seed = 31, .swim = Swim::Always});
     add({.level = 9,
-         .seed = 53,
          .iterations = 4000,
          .swim = Swim::Always,
          .lateStage = 10,
@@ -81,14 +83,14 @@ const std::vector<Plan>& plans() {
          .penalties = {{11, 1300, 1e9, 290, 0, -1000}}});
     add({.level = 10, .seed = 2, .throwRate = 0.5, .boss = Boss::Health});
     add({.level = 11, .seed = 8});
-    add({.level = 12, .seed = 8});
+    add({.level = 12, .seed = 4});
     add({.level = 13, .swim = Swim::InWater, .strokeRate = 0.5, .energyWeight = 51});
     add({.level = 14});
     add({.level = 15,
          .swim = Swim::Always,
          .way = {.then = {{908, 225}, {4110, 228}, {4230, 110}, {4317, 70}}, .dx = 22, .dy = 22},
          .energyWeight = 40});
-    add({.level = 16, .seed = 21, .way = {.platforms = 13, .then = {{5000, 13}}}});
+    add({.level = 16, .seed = 3, .way = {.platforms = 13, .then = {{5000, 13}}}});
     add({.level = 17, .seed = 12, .throwRate = 0.5, .swim = Swim::InWater, .strokeRate = 0.5, .hitsSlot = 12,
          .hitsHealth = 25});
     add({.level = 18,
@@ -104,9 +106,11 @@ const std::vector<Plan>& plans() {
     add({.level = 19,
          .seed = 71,
          .way = {.platforms = -1, .then = {{1250, -348.5}, {1650, -354}}, .dy = 3, .standing = true}});
-    add({.level = 20, .seed = 8});
+    add({.level = 20,
+         .seed = 8,
+         .way = {.then = {{2940, 89}, {2380, 156.5}, {2940, 225}, {2380, 296.5}, {3110, 296.5}}, .dx = 40, .dy = 20}});
     add({.level = 21, .seed = 8});
-    add({.level = 22, .seed = 5, .way = {.platforms = -1}});
+    add({.level = 22, .way = {.platforms = -1}});
     add({.level = 23, .throwRate = 0.5, .boss = Boss::Health});
     add({.level = 24});
     add({.level = 25, .seed = 2});
