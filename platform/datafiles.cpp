@@ -4,7 +4,10 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 namespace plat {
 
@@ -56,15 +59,15 @@ class SilentMixer {
   bool hadHint_ = false, audioUp_ = false, open_ = false;
 };
 
-// "" if the file decodes, else why not.
-std::string decodeError(const std::string& path, SilentMixer& mixer) {
+// "" if the file decodes, else why not. Pictures need no mixer.
+std::string decodeError(const std::string& path, SilentMixer* mixer) {
   if (endsWith(path, ".png")) {
     SDL_Surface* s = IMG_Load(path.c_str());
     if (!s) return IMG_GetError();
     SDL_FreeSurface(s);
     return "";
   }
-  if (!mixer.open()) return "no mixer to check sounds with: " + mixer.error();
+  if (!mixer || !mixer->open()) return "no mixer to check sounds with: " + (mixer ? mixer->error() : "");
   if (endsWith(path, ".wav")) {
     // SDL_mixer 2.6 leaks the stream it opens itself when the file is no
     // sound it knows, so the stream is opened and closed here.
@@ -99,18 +102,37 @@ std::string findDataDir(const std::string& override, const DataLocation& where) 
 
 std::string checkDataFiles(const std::string& dataDir, const std::vector<std::string>& files) {
   if (dataDir.empty()) return "cannot tell where the game's data is; pass --data-dir";
-  SilentMixer mixer;
-  std::error_code ec;
-  for (const std::string& name : files) {
-    const fs::path path = fs::path(dataDir) / name;
-    std::string why;
-    if (!fs::is_regular_file(path, ec)) {
-      why = "is missing";
-    } else if (std::string e = decodeError(path.string(), mixer); !e.empty()) {
-      why = "cannot be read (" + e + ")";
-    }
-    if (!why.empty()) return name + " " + why + "; searched " + dataDir + " (pass --data-dir to use another)";
+  // Decoding every picture is most of the check and of the time before the
+  // first frame: a few threads share the pictures (SDL_image reads separate
+  // files independently), while this one checks the sounds on the mixer.
+  std::vector<std::string> why(files.size());
+  auto check = [&](size_t i, SilentMixer* mixer) {
+    const fs::path path = fs::path(dataDir) / files[i];
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec))
+      why[i] = "is missing";
+    else if (std::string e = decodeError(path.string(), mixer); !e.empty())
+      why[i] = "cannot be read (" + e + ")";
+  };
+  IMG_Init(IMG_INIT_PNG);  // once, before the threads
+  std::vector<size_t> pictures;
+  for (size_t i = 0; i < files.size(); ++i)
+    if (endsWith(files[i], ".png")) pictures.push_back(i);
+  std::atomic<size_t> next{0};
+  unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+  std::vector<std::thread> workers;
+  for (unsigned t = 0; t < n; ++t)
+    workers.emplace_back([&] {
+      for (size_t k; (k = next++) < pictures.size();) check(pictures[k], nullptr);
+    });
+  {
+    SilentMixer mixer;
+    for (size_t i = 0; i < files.size(); ++i)
+      if (!endsWith(files[i], ".png")) check(i, &mixer);
   }
+  for (std::thread& w : workers) w.join();
+  for (size_t i = 0; i < files.size(); ++i)
+    if (!why[i].empty()) return files[i] + " " + why[i] + "; searched " + dataDir + " (pass --data-dir to use another)";
   return "";
 }
 
