@@ -44,7 +44,8 @@ namespace {
 // the energy left counts as progress as well.
 // Level 20's third room: off the top shelf's right end, then down the
 // stack by the open ends of its shelves in turn (right, left, right, left),
-// and out under the tall block; over the tall block there is no way.
+// and out under the tall block; over the tall block there is no way. Then
+// up the zigzag, round its blocks.
 // Level 13 swims up its columns, and hunger ends a slow climb: the energy
 // left counts. Levels 17 and 18 swim out of a pool and across a lake;
 // level 17's giant in the pool (slot 13) takes 25 hammers from the top of
@@ -108,7 +109,10 @@ const std::vector<Plan>& plans() {
          .way = {.platforms = -1, .then = {{1250, -348.5}, {1650, -354}}, .dy = 3, .standing = true}});
     add({.level = 20,
          .seed = 8,
-         .way = {.then = {{2940, 89}, {2380, 156.5}, {2940, 225}, {2380, 296.5}, {3110, 296.5}}, .dx = 40, .dy = 20}});
+         .way = {.then = {{2940, 89}, {2380, 156.5}, {2940, 225}, {2380, 296.5}, {3110, 296.5}},
+                 .dx = 40,
+                 .dy = 20,
+                 .thenRound = true}});
     add({.level = 21, .seed = 8});
     add({.level = 22, .way = {.platforms = -1}});
     add({.level = 23, .throwRate = 0.5, .boss = Boss::Health});
@@ -170,11 +174,11 @@ int framesToPlay(int level) {
 struct Waypoints {
   std::vector<levels::Point> at;
   double dx = 30, dy = 14;
-  bool standing = false;
+  bool standing = false, thenRound = false;
 };
 
 Waypoints waypointsOf(const Plan& plan) {
-  Waypoints w{{}, plan.way.dx, plan.way.dy, plan.way.standing};
+  Waypoints w{{}, plan.way.dx, plan.way.dy, plan.way.standing, plan.way.thenRound};
   const levels::LevelLayout* rec = levels::levelRecord(plan.level);
   const int n = plan.way.platforms < 0 ? int(rec->platformPositions.size()) : plan.way.platforms;
   for (int i = 0; i < n && i < int(rec->platformPositions.size()); ++i)
@@ -298,7 +302,8 @@ struct Level {
         if (still && std::fabs(p.wx - way.at[i].x) < way.dx && std::fabs(p.wy - way.at[i].y) < way.dy) stage = i;
       const levels::Point next = stage + 1 < int(way.at.size()) ? way.at[stage + 1] : rec.cavePosition;
       p.boss = stage;
-      p.progress = 2000.0 * stage - std::hypot(p.wx - next.x, p.wy - next.y) - (still ? 0 : 200);
+      const bool round = way.thenRound && stage + 1 == int(way.at.size()) && left >= 0;
+      p.progress = 2000.0 * stage - (round ? left : std::hypot(p.wx - next.x, p.wy - next.y)) - (still ? 0 : 200);
       // Standing below the last place passed (back on a lower platform) is
       // no nearer the next one, however close it looks.
       if (way.standing && stage >= 0 && p.wy > way.at[stage].y + 20) p.progress -= 400;

@@ -45,6 +45,9 @@ struct Way {
   // A place counts as passed only standing there, and a hero in the air
   // counts less than one standing (hops from small platforms).
   bool standing = false;
+  // After the last place, the way to the cave round the walls counts, not
+  // the straight line.
+  bool thenRound = false;
 };
 
 // A region where progress counts less: `perPoint` for each point below
