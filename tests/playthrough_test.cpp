@@ -117,7 +117,6 @@ struct FasterPace {
   const char* why;
 };
 const std::vector<FasterPace> kFasterPace = {
-    {20, {2, 1}, "the script of before the pace limit: no search at a person's pace has finished it yet"},
     {25, {2, 1}, "the script of before the pace limit: no search at a person's pace has finished it yet"},
 };
 

@@ -28,8 +28,8 @@ namespace {
 // end; then over column 16 under the long floor, down the channel between
 // it and bar 20, along the bottom under the hanging column 17, up between
 // column 17 and bar 19, over column 18 and down to the cave. The channel
-// counts as passed at its foot, below bar 20: else the straight line on to
-// the bottom holds him above the bar. Each place lies beyond the lava it
+// is passed in steps down to its foot, below bar 20: else the straight line
+// on to the bottom holds him above the bar, or left of column 16. Each place lies beyond the lava it
 // passes, so that the 40-point reach does not count it passed while still
 // above or before that lava. The drop at x 1010 sweeps
 // the screen every 133 frames, so the way up is the channel left of bar 19.
@@ -108,7 +108,6 @@ const std::vector<Plan>& plans() {
          .seed = 71,
          .way = {.platforms = -1, .then = {{1250, -348.5}, {1650, -354}}, .dy = 3, .standing = true}});
     add({.level = 20,
-         .seed = 8,
          .way = {.then = {{2940, 89}, {2380, 156.5}, {2940, 225}, {2380, 296.5}, {3110, 296.5}},
                  .dx = 40,
                  .dy = 20,
@@ -129,7 +128,8 @@ const std::vector<Plan>& plans() {
                           {30, 1050},
                           {420, 1040},
                           {398, 1120},
-                          {398, 1200},
+                          {398, 1150},
+                          {398, 1190},
                           {560, 1220},
                           {740, 1275},
                           {800, 1250},
