@@ -116,20 +116,7 @@ struct FasterPace {
   bot::Pace pace;
   const char* why;
 };
-const std::vector<FasterPace> kFasterPace = {
-    {25, {2, 1}, "the script of before the pace limit: no search at a person's pace has finished it yet"},
-};
-
-// Levels that have no recorded input yet, and why. Every other level's
-// script must be there; a listed level's must not (remove it from the list
-// when its script is made).
-struct Unrecorded {
-  int level;
-  const char* why;
-};
-const std::vector<Unrecorded> kUnrecorded = {
-    {27, "no search has yet climbed down the basin's left channel below bar 20 at a person's pace"},
-};
+const std::vector<FasterPace> kFasterPace = {};
 
 struct Recorded {
   int level;
@@ -154,11 +141,6 @@ TEST_P(RecordedPlaythrough, FromTheLevelButtonToTheLevelSelect) {
   const char* other = std::getenv("PLAYTHROUGH_FILE");
   const std::string path = other ? other : scriptPath(c.level);
   std::ifstream in(path);
-  for (const Unrecorded& u : kUnrecorded)
-    if (u.level == c.level && !other) {
-      ASSERT_FALSE(in) << "level " << c.level << " has a script now: take it off the unrecorded list";
-      GTEST_SKIP() << "level " << c.level << " has no recorded input yet: " << u.why;
-    }
   ASSERT_TRUE(in) << "no recorded input for level " << c.level << " in " << path
                   << "; make it with tools/playthrough.sh " << c.level;
   std::stringstream text;

@@ -116,9 +116,10 @@ const std::vector<Plan>& plans() {
     add({.level = 22, .way = {.platforms = -1}});
     add({.level = 23, .throwRate = 0.5, .boss = Boss::Health});
     add({.level = 24});
-    add({.level = 25, .seed = 2});
+    add({.level = 25, .seed = 14});
     add({.level = 26, .seed = 2});
     add({.level = 27,
+         .seed = 7,
          .iterations = 4000,
          .swim = Swim::InWater,
          .strokeRate = 0.5,
