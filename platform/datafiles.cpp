@@ -114,7 +114,13 @@ std::string checkDataFiles(const std::string& dataDir, const std::vector<std::st
     else if (std::string e = decodeError(path.string(), mixer); !e.empty())
       why[i] = "cannot be read (" + e + ")";
   };
-  IMG_Init(IMG_INIT_PNG);  // once, before the threads
+  // Before the threads: SDL fills its CPU feature cache lazily and not
+  // atomically, so a thread reading it half-filled sees no SSE2, and the
+  // audio start-up then picks no sample converters at all (every tune
+  // "cannot be read"). The mixer opens here too, while no thread runs.
+  SDL_HasSSE2();
+  IMG_Init(IMG_INIT_PNG);
+  SilentMixer mixer;
   std::vector<size_t> pictures;
   for (size_t i = 0; i < files.size(); ++i)
     if (endsWith(files[i], ".png")) pictures.push_back(i);
@@ -125,11 +131,8 @@ std::string checkDataFiles(const std::string& dataDir, const std::vector<std::st
     workers.emplace_back([&] {
       for (size_t k; (k = next++) < pictures.size();) check(pictures[k], nullptr);
     });
-  {
-    SilentMixer mixer;
-    for (size_t i = 0; i < files.size(); ++i)
-      if (!endsWith(files[i], ".png")) check(i, &mixer);
-  }
+  for (size_t i = 0; i < files.size(); ++i)
+    if (!endsWith(files[i], ".png")) check(i, &mixer);
   for (std::thread& w : workers) w.join();
   for (size_t i = 0; i < files.size(); ++i)
     if (!why[i].empty()) return files[i] + " " + why[i] + "; searched " + dataDir + " (pass --data-dir to use another)";
