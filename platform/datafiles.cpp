@@ -130,6 +130,7 @@ std::string checkDataFiles(const std::string& dataDir, const std::vector<std::st
   for (unsigned t = 0; t < n; ++t)
     workers.emplace_back([&] {
       for (size_t k; (k = next++) < pictures.size();) check(pictures[k], nullptr);
+      SDL_TLSCleanup();  // SDL frees a thread's error text only for threads of its own
     });
   for (size_t i = 0; i < files.size(); ++i)
     if (!endsWith(files[i], ".png")) check(i, &mixer);
