@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -208,18 +209,23 @@ int runMain(int argc, char** argv) {
                                            .dataDir = dataDir,
                                            .stateDir = stateDir,
                                            .adverts = config::advertsEnabledFromEnvironment()});
-  // A broken install stops here, before a black window or a silent game.
-  if (const std::string problem = plat::checkDataFiles(cfg.dataDir, config::dataFiles()); !problem.empty()) {
-    std::error_code ec;
-    if (!ownedState.empty()) fs::remove_all(ownedState, ec);
-    std::cerr << "grumbletusk: " << problem << "\n";
-    return 1;
-  }
   cfg.frameLog = frameLog;
+  // The pictures are checked while the window and renderer are made (most of
+  // the start-up either way); the window stays hidden until the check has
+  // passed, so a broken install stops before a black window or a silent game.
+  plat::DataCheck check(cfg.dataDir, config::dataFiles());
 
   int status = 0;
   {
-    plat::App app(cfg);
+    auto owned = std::make_unique<plat::App>(cfg);
+    if (const std::string problem = check.result(); !problem.empty()) {
+      owned.reset();
+      std::error_code ec;
+      if (!ownedState.empty()) fs::remove_all(ownedState, ec);
+      std::cerr << "grumbletusk: " << problem << "\n";
+      return 1;
+    }
+    plat::App& app = *owned;
     Game game(app, config::settingsFromEnvironment());
     game.start();
     if (!headless) {

@@ -395,7 +395,8 @@ App::App(const AppConfig& cfg) : cfg_(cfg) {
     m.scene.setWindowSize(w, h);
   } else {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    // Shown when the game starts running: start-up can still stop before that.
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
     m.fullscreen = !cfg_.windowed;
     if (m.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     m.window = SDL_CreateWindow(cfg_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -507,6 +508,7 @@ void App::run() {
     if (!m.frameLog) std::fprintf(stderr, "warning: cannot write the frame log %s\n", cfg_.frameLog.c_str());
   }
   m.presentLater = true;
+  if (m.window) SDL_ShowWindow(m.window);
   FramePacer pacer(kFps, kMaxFramesBehind);
   while (!quit_) {
     runFrame(true);

@@ -14,11 +14,11 @@ namespace plat {
 namespace fs = std::filesystem;
 
 namespace {
-
 bool endsWith(const std::string& s, const char* tail) {
   const std::string t = tail;
   return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
 }
+}  // namespace
 
 // The mixer on the dummy driver, for as long as the check runs; the game's
 // own audio opens its real device afterwards.
@@ -35,7 +35,10 @@ class SilentMixer {
     }
     audioUp_ = true;
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // Only decoding is checked, so the buffer's size does not matter, but
+    // closing waits on the mixing thread for several buffers: at the game's
+    // 1024 frames that was 65 ms of start-up, at 64 it is about 3.
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 64) != 0) {
       error_ = Mix_GetError();
       return;
     }
@@ -58,6 +61,8 @@ class SilentMixer {
   std::string previous_, error_;
   bool hadHint_ = false, audioUp_ = false, open_ = false;
 };
+
+namespace {
 
 // "" if the file decodes, else why not. Pictures need no mixer.
 std::string decodeError(const std::string& path, SilentMixer* mixer) {
@@ -100,20 +105,13 @@ std::string findDataDir(const std::string& override, const DataLocation& where) 
   return (exe / where.fromExecutable).lexically_normal().string();
 }
 
-std::string checkDataFiles(const std::string& dataDir, const std::vector<std::string>& files) {
-  if (dataDir.empty()) return "cannot tell where the game's data is; pass --data-dir";
-  // Decoding every picture is most of the check and of the time before the
-  // first frame: a few threads share the pictures (SDL_image reads separate
-  // files independently), while this one checks the sounds on the mixer.
-  std::vector<std::string> why(files.size());
-  auto check = [&](size_t i, SilentMixer* mixer) {
-    const fs::path path = fs::path(dataDir) / files[i];
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec))
-      why[i] = "is missing";
-    else if (std::string e = decodeError(path.string(), mixer); !e.empty())
-      why[i] = "cannot be read (" + e + ")";
-  };
+DataCheck::DataCheck(std::string dataDir, std::vector<std::string> files)
+    : dataDir_(std::move(dataDir)), files_(std::move(files)), why_(files_.size()) {
+  if (dataDir_.empty()) return;
+  // Decoding every picture is most of the check: a few threads share the
+  // pictures (SDL_image reads separate files independently) while this one
+  // checks the sounds on the mixer.
+  //
   // Before the threads: SDL fills its CPU feature cache lazily and not
   // atomically, so a thread reading it half-filled sees no SSE2, and the
   // audio start-up then picks no sample converters at all (every tune
@@ -121,23 +119,44 @@ std::string checkDataFiles(const std::string& dataDir, const std::vector<std::st
   SDL_HasSSE2();
   IMG_Init(IMG_INIT_PNG);
   SilentMixer mixer;
-  std::vector<size_t> pictures;
-  for (size_t i = 0; i < files.size(); ++i)
-    if (endsWith(files[i], ".png")) pictures.push_back(i);
-  std::atomic<size_t> next{0};
+  for (size_t i = 0; i < files_.size(); ++i)
+    if (endsWith(files_[i], ".png")) pictures_.push_back(i);
   unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
-  std::vector<std::thread> workers;
   for (unsigned t = 0; t < n; ++t)
-    workers.emplace_back([&] {
-      for (size_t k; (k = next++) < pictures.size();) check(pictures[k], nullptr);
+    workers_.emplace_back([this] {
+      for (size_t k; (k = next_++) < pictures_.size();) check(pictures_[k], nullptr);
       SDL_TLSCleanup();  // SDL frees a thread's error text only for threads of its own
     });
-  for (size_t i = 0; i < files.size(); ++i)
-    if (!endsWith(files[i], ".png")) check(i, &mixer);
-  for (std::thread& w : workers) w.join();
-  for (size_t i = 0; i < files.size(); ++i)
-    if (!why[i].empty()) return files[i] + " " + why[i] + "; searched " + dataDir + " (pass --data-dir to use another)";
+  for (size_t i = 0; i < files_.size(); ++i)
+    if (!endsWith(files_[i], ".png")) check(i, &mixer);
+}
+
+DataCheck::~DataCheck() {
+  for (std::thread& w : workers_)
+    if (w.joinable()) w.join();
+}
+
+void DataCheck::check(size_t i, SilentMixer* mixer) {
+  const fs::path path = fs::path(dataDir_) / files_[i];
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec))
+    why_[i] = "is missing";
+  else if (std::string e = decodeError(path.string(), mixer); !e.empty())
+    why_[i] = "cannot be read (" + e + ")";
+}
+
+std::string DataCheck::result() {
+  if (dataDir_.empty()) return "cannot tell where the game's data is; pass --data-dir";
+  for (std::thread& w : workers_)
+    if (w.joinable()) w.join();
+  for (size_t i = 0; i < files_.size(); ++i)
+    if (!why_[i].empty())
+      return files_[i] + " " + why_[i] + "; searched " + dataDir_ + " (pass --data-dir to use another)";
   return "";
+}
+
+std::string checkDataFiles(const std::string& dataDir, const std::vector<std::string>& files) {
+  return DataCheck(dataDir, files).result();
 }
 
 }  // namespace plat

@@ -5,7 +5,9 @@
 // executable that runs from the build folder it was compiled in uses the
 // source folder. Nothing falls back to a compiled-in folder.
 #pragma once
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace plat {
@@ -27,5 +29,29 @@ std::string findDataDir(const std::string& override, const DataLocation& where);
 // the check, so no sound device is needed. Returns "" when all are sound,
 // else one line naming the first bad file and the folder searched.
 std::string checkDataFiles(const std::string& dataDir, const std::vector<std::string>& files);
+
+class SilentMixer;
+
+// The same check, begun now and answered later: the sounds are checked in
+// the constructor, on the calling thread (SDL's audio must not start beside
+// other SDL work), and the pictures go on decoding on a few threads of their
+// own while the caller does something else, such as opening the window.
+class DataCheck {
+ public:
+  DataCheck(std::string dataDir, std::vector<std::string> files);
+  ~DataCheck();  // waits for the pictures
+  DataCheck(const DataCheck&) = delete;
+  DataCheck& operator=(const DataCheck&) = delete;
+  // Waits for the pictures; then as checkDataFiles.
+  std::string result();
+
+ private:
+  void check(size_t i, SilentMixer* mixer);
+  std::string dataDir_;
+  std::vector<std::string> files_, why_;
+  std::vector<size_t> pictures_;
+  std::atomic<size_t> next_{0};
+  std::vector<std::thread> workers_;
+};
 
 }  // namespace plat
