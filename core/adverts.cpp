@@ -25,8 +25,7 @@ void Game::loadads() {
 }
 
 void Game::bannerRule() {
-  if (bannershow == 1 && gamestate != stateStageComplete && scene.y(player1.sprite) <= 500 &&
-      player1.health >= 1) {
+  if (bannershow == 1 && gamestate != stateStageComplete && scene.y(player1.sprite) <= 500 && player1.health >= 1) {
     adverts.hide();
     bannershow = 0;
   }

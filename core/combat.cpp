@@ -14,15 +14,15 @@ namespace {
 constexpr double kRestSpeed = 0.3;  // below this on both axes a hammer in play is at rest
 constexpr double kFreeSpeed = 2;    // below this on both axes a flying hammer may be thrown again
 constexpr double kOutOfPlayY = 2000;
-constexpr double kFloorY = 400;     // a hammer below this has fallen out of the level
-constexpr double kSideReach = 44;   // how far past a screen edge a hammer may fly
+constexpr double kFloorY = 400;    // a hammer below this has fallen out of the level
+constexpr double kSideReach = 44;  // how far past a screen edge a hammer may fly
 constexpr double kThrowLift = 20, kThrowReach = 15;
 constexpr double kThrowForce = 50, kThrowCarry = 0.99, kThrowTorque = 25;
 constexpr double kHeroHalfWidth = 10, kPickReach = 16;  // a hammer is picked up within both, sideways
 constexpr double kHammerDensity = 2, kHammerFriction = 5;
 
-constexpr double kHeroMargin = 2;    // meat, fireballs and enemies touch the hero within 2 points
-constexpr double kHammerMargin = 5;  // a hammer hits within 5 points
+constexpr double kHeroMargin = 2;       // meat, fireballs and enemies touch the hero within 2 points
+constexpr double kHammerMargin = 5;     // a hammer hits within 5 points
 constexpr double kSkeletonReach = 240;  // hammers below this pass under the skeleton's bones
 constexpr double kMeat = 3;
 

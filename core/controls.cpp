@@ -73,8 +73,8 @@ void hideControls(Game& g) {
   for (const ControlPlace& c : kControlPlaces) g.hide(g.*c.button);
 }
 
-ObjId makeText(Game& g, const std::string& name, const std::string& text, double size, double x,
-               double y, double boxW, double boxH) {
+ObjId makeText(Game& g, const std::string& name, const std::string& text, double size, double x, double y, double boxW,
+               double boxH) {
   plat::TextDef def;
   def.text = text;
   def.font = "PetMe64";
@@ -102,8 +102,8 @@ std::string bindingLine(const Game& g, int i) {
 
 void redrawLine(Game& g, int i, double dx, double dy) {
   g.scene.remove(g.bkeyText[i]);
-  g.bkeyText[i] = makeText(g, "bkeyText" + std::to_string(i + 1), bindingLine(g, i), 5, 300 + dx,
-                           90 + 10 * i + dy, 320, 45);
+  g.bkeyText[i] =
+      makeText(g, "bkeyText" + std::to_string(i + 1), bindingLine(g, i), 5, 300 + dx, 90 + 10 * i + dy, 320, 45);
 }
 
 }  // namespace
@@ -259,8 +259,7 @@ plat::KeyResult Game::onKey(const plat::KeyEvent& e) {
     } else if (gamestate == statePaused) {
       resume(false);
       result = KeyResult::Claimed;
-    } else if (gamestate == stateLevelSelect1 || gamestate == stateLevelSelect2 ||
-               gamestate == stateLevelSelect3) {
+    } else if (gamestate == stateLevelSelect1 || gamestate == stateLevelSelect2 || gamestate == stateLevelSelect3) {
       addWorldScreen();
       gamestate = stateWorldSelect;
       result = KeyResult::Claimed;

@@ -87,15 +87,12 @@ json Game::dump() const {
   putFields(single("player1", player1.sprite), player1, kPlayerFields);
   putFields(single("energyBar", energyBar.sprite), energyBar, kEnergyBarFields);
   const std::pair<const char*, ObjId> singles[] = {
-      {"key1Screen", key1Screen},       {"menuBackground", menuBackground},
-      {"rightButton", rightButton},     {"leftButton", leftButton},
-      {"jumpButton", jumpButton},       {"attackButton", attackButton},
-      {"pauseButton", pauseButton},     {"resumeButton", resumeButton},
-      {"controlButton", controlButton}, {"keysButton", keysButton},
-      {"menuButton", menuButton},       {"playButton", playButton},
-      {"moregamesButton", moregamesButton}, {"world1Button", worldButtons[0]},
-      {"world2Button", worldButtons[1]}, {"world3Button", worldButtons[2]},
-      {"backButton", backButton},       {"worldTitle", worldTitle},
+      {"key1Screen", key1Screen},           {"menuBackground", menuBackground}, {"rightButton", rightButton},
+      {"leftButton", leftButton},           {"jumpButton", jumpButton},         {"attackButton", attackButton},
+      {"pauseButton", pauseButton},         {"resumeButton", resumeButton},     {"controlButton", controlButton},
+      {"keysButton", keysButton},           {"menuButton", menuButton},         {"playButton", playButton},
+      {"moregamesButton", moregamesButton}, {"world1Button", worldButtons[0]},  {"world2Button", worldButtons[1]},
+      {"world3Button", worldButtons[2]},    {"backButton", backButton},         {"worldTitle", worldTitle},
       {"titleImage", titleImage},
   };
   for (const auto& [name, id] : singles) single(name, id);
@@ -146,8 +143,14 @@ json Game::dump() const {
     if (!scene.exists(id)) return;
     names[id] = name;
     const plat::Node* n = scene.node(id);
-    texts.push_back({{"name", name}, {"text", n->text.text}, {"x", n->x}, {"y", n->y}, {"size", n->text.size},
-                     {"font", n->text.font}, {"boxWidth", n->text.boxWidth}, {"boxHeight", n->text.boxHeight}});
+    texts.push_back({{"name", name},
+                     {"text", n->text.text},
+                     {"x", n->x},
+                     {"y", n->y},
+                     {"size", n->text.size},
+                     {"font", n->text.font},
+                     {"boxWidth", n->text.boxWidth},
+                     {"boxHeight", n->text.boxHeight}});
   };
   for (int i = 0; i < 5; ++i) text("bkeyText" + std::to_string(i + 1), bkeyText[i]);
   text("keyText", keyText);

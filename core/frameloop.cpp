@@ -111,7 +111,7 @@ void Game::gameLoop() {
       const int base = gamestate == stateLevelSelect1 ? 0 : gamestate == stateLevelSelect2 ? 10 : 20;
       for (int k = 1; k <= 10; ++k) {
         scene.setFill(levelButtons[k - 1], maxlevel < base + k ? std::string("images/levellockbutton.png")
-                                                              : "images/level" + std::to_string(k) + "button.png");
+                                                               : "images/level" + std::to_string(k) + "button.png");
       }
       levelbuttonsset = 1;
     }

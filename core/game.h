@@ -64,11 +64,10 @@ class Game : public World {
   std::string inputkeyL = "a", inputkeyR = "d", inputkeyJ = "k", inputkeyA = "j";
 
   // ---- sounds and music ----
-  int throwSound = -1, jumpSound = -1, foodSound = -1, playerdieSound = -1, dieSound = -1,
-      hitSound = -1, endbosshitSound = -1, fireshootSound = -1, trexdieSound = -1,
-      swimSound = -1, endingSound = -1, buttonSound = -1;
-  std::array<int, 8> musicHandle{};         // [1..7]: loaded stream of each track, -1 none
-  std::array<int, 8> musicHandleChannel{};  // [1..7]: its channel, -1 none
+  int throwSound = -1, jumpSound = -1, foodSound = -1, playerdieSound = -1, dieSound = -1, hitSound = -1,
+      endbosshitSound = -1, fireshootSound = -1, trexdieSound = -1, swimSound = -1, endingSound = -1, buttonSound = -1;
+  std::array<int, 8> musicHandle{};                     // [1..7]: loaded stream of each track, -1 none
+  std::array<int, 8> musicHandleChannel{};              // [1..7]: its channel, -1 none
   static const std::array<const char*, 8> kMusicFiles;  // [0] unused
   // Gains of the mix: the loudest overlap of one frame (music, a jump, a
   // throw, a hit and a dying enemy) stays below full scale, every sound
@@ -127,10 +126,10 @@ class Game : public World {
   bool onControlButtonTap(const plat::TapEvent& e);
   bool onControlButton(const plat::TouchEvent& e);
   void drawBindingLines(double dx = 0, double dy = 0);  // bkeyText1..5
-  void drawBindingLinesDuringRebind();                    // bkeyText1..4, removes 5
+  void drawBindingLinesDuringRebind();                  // bkeyText1..4, removes 5
   void removeBindingLines();
   void showKeyPrompt(const std::string& text, double boxW, double boxH);  // keyText
-  void drawCountdown(int digit);                                           // keyText2
+  void drawCountdown(int digit);                                          // keyText2
   void saveBindings();
   void placeControls();  // by controlmode: placed at their centres, or hidden
 

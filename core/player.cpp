@@ -18,7 +18,7 @@ constexpr double kBoxLeft = 200, kBoxRight = 240, kBoxTop = 140, kBoxBottom = 19
 constexpr double kEdgeSlack = 1e-3;
 constexpr double kRunStep = 1.75, kRunLimit = 25;
 constexpr double kDrag = 0.1;
-constexpr double kFeet = 19;       // half a point above his lower edge
+constexpr double kFeet = 19;        // half a point above his lower edge
 constexpr double kWaterProbe = 16;  // the point below his centre that counts for water
 constexpr double kSinkLimit = 50, kSinkBrake = 0.5;
 constexpr double kTileWidth = 590, kWrapLeft = -650, kWrapRight = 1200;
@@ -68,8 +68,7 @@ void Game::movePlayer1() {
   }
 
   // 7. In the air.
-  if (p.inwater == 0 && (p.jump > 0 || vely > 1 || vely < -1))
-    scene.setFill(s, "images/manRJ1.png");
+  if (p.inwater == 0 && (p.jump > 0 || vely > 1 || vely < -1)) scene.setFill(s, "images/manRJ1.png");
 
   // 8. Swim frames; a stroke upwards counts twice.
   if (p.inwater != 0) {
@@ -135,8 +134,7 @@ void Game::checkWater() {
   // 4. Brake fast sinking.
   if (p.inwater == 1) {
     std::tie(velx, vely) = physics.velocity(p.sprite);
-    if (vely > kSinkLimit)
-      physics.applyForce(p.sprite, 0, -kSinkBrake * vely, scene.x(p.sprite), scene.y(p.sprite));
+    if (vely > kSinkLimit) physics.applyForce(p.sprite, 0, -kSinkBrake * vely, scene.x(p.sprite), scene.y(p.sprite));
   }
 }
 

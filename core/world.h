@@ -54,8 +54,8 @@ struct Player {
   double health = 1;    // below 1 is dead
 };
 inline constexpr Field<Player> kPlayerFields[] = {
-    {"run", &Player::run},         {"wasrun", &Player::wasrun},   {"runspeed", &Player::runspeed},
-    {"runtimer", &Player::runtimer}, {"jump", &Player::jump},     {"maxjump", &Player::maxjump},
+    {"run", &Player::run},           {"wasrun", &Player::wasrun},   {"runspeed", &Player::runspeed},
+    {"runtimer", &Player::runtimer}, {"jump", &Player::jump},       {"maxjump", &Player::maxjump},
     {"maxspeed", &Player::maxspeed}, {"inwater", &Player::inwater}, {"attackon", &Player::attackon},
     {"health", &Player::health},
 };
@@ -73,9 +73,9 @@ struct Enemy {
   double shoot1timer = 5;
 };
 inline constexpr Field<Enemy> kEnemyFields[] = {
-    {"look", &Enemy::look},       {"fly", &Enemy::fly},         {"way", &Enemy::way},
-    {"health", &Enemy::health},   {"lastx", &Enemy::lastx},     {"upsidedown", &Enemy::upsidedown},
-    {"bosshit", &Enemy::bosshit}, {"shoots", &Enemy::shoots},   {"shoot1timer", &Enemy::shoot1timer},
+    {"look", &Enemy::look},       {"fly", &Enemy::fly},       {"way", &Enemy::way},
+    {"health", &Enemy::health},   {"lastx", &Enemy::lastx},   {"upsidedown", &Enemy::upsidedown},
+    {"bosshit", &Enemy::bosshit}, {"shoots", &Enemy::shoots}, {"shoot1timer", &Enemy::shoot1timer},
 };
 
 struct Platform {
@@ -115,8 +115,8 @@ inline constexpr Field<EnergyBar> kEnergyBarFields[] = {
     {"on", &EnergyBar::on}, {"health", &EnergyBar::health}, {"timer", &EnergyBar::timer}};
 
 struct World {
-  static constexpr int kGround = 20, kWater = 5, kStrips = 20, kPlatforms = 20, kItems = 20,
-                       kEnemies = 20, kFireballs = 5, kHammers = 5, kSplashes = 5;
+  static constexpr int kGround = 20, kWater = 5, kStrips = 20, kPlatforms = 20, kItems = 20, kEnemies = 20,
+                       kFireballs = 5, kHammers = 5, kSplashes = 5;
 
   // ---- level values the layout sets ----
   int levelloaded = 0;
@@ -128,7 +128,7 @@ struct World {
   double fallLine = 0;
 
   // ---- world objects ----
-  std::array<ObjId, 3> background{};   // background1..3
+  std::array<ObjId, 3> background{};    // background1..3
   std::array<ObjId, kGround> ground{};  // ground1..20
   std::array<ObjId, kWater> water{};    // water1..5
   ObjId groundtop1s = 0, platform1s = 0, item1s = 0, enemy1s = 0, enemyshoot1s = 0, weapon1s = 0,
@@ -148,7 +148,7 @@ struct World {
   ObjId rightButton = 0, leftButton = 0, jumpButton = 0, attackButton = 0;
   ObjId pauseButton = 0, resumeButton = 0, controlButton = 0, keysButton = 0, menuButton = 0;
   ObjId playButton = 0, moregamesButton = 0;
-  std::array<ObjId, 3> worldButtons{};   // world1Button..world3Button
+  std::array<ObjId, 3> worldButtons{};  // world1Button..world3Button
   ObjId backButton = 0;
   std::array<ObjId, 10> levelButtons{};  // level1Button..level10Button
   EnergyBar energyBar;

@@ -26,9 +26,9 @@ using CoverListener = std::function<void(bool covered)>;
 
 struct AdSettings {
   bool enabled = true;
-  std::string provider;         // the name reported with every event
-  std::string bannerText;       // the words of the banner strip
-  std::string interstitialText; // the words of the full-screen advert
+  std::string provider;          // the name reported with every event
+  std::string bannerText;        // the words of the banner strip
+  std::string interstitialText;  // the words of the full-screen advert
 };
 
 class Adverts {

@@ -33,8 +33,8 @@ class Audio {
   double musicVolume() const { return musicVolume_; }
 
   // Music streams: loaded from file when a track starts, released when stopped.
-  int loadMusic(const std::string& file);      // handle >= 0, -1 on failure (still recorded)
-  int playMusic(int musicHandle, int loops);   // loops -1 = without end; returns a channel id
+  int loadMusic(const std::string& file);     // handle >= 0, -1 on failure (still recorded)
+  int playMusic(int musicHandle, int loops);  // loops -1 = without end; returns a channel id
   void stopChannel(int channel);
   void releaseMusic(int musicHandle);
 
@@ -47,9 +47,9 @@ class Audio {
   struct Effect;
   void loadChunk(Effect& e);
   void* openMusic(const std::string& file);  // Mix_Music*, nullptr with a warning
-  bool wanted_ = false;  // a device was asked for
-  bool device_ = false;  // and is open
-  bool subsystemUp_ = false;  // the audio subsystem without a device, quit at exit
+  bool wanted_ = false;                      // a device was asked for
+  bool device_ = false;                      // and is open
+  bool subsystemUp_ = false;                 // the audio subsystem without a device, quit at exit
   std::string dataDir_;
   std::vector<Effect*> effects_;
   std::vector<void*> music_;  // Mix_Music* by handle (nullptr once released)

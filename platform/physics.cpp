@@ -92,8 +92,7 @@ void Physics::addBody(ObjId sprite, const BodyDef& def) {
   if (def.outline.size() >= 3) {
     b2Vec2 v[b2_maxPolygonVertices];
     int count = int(std::min<size_t>(def.outline.size(), b2_maxPolygonVertices));
-    for (int i = 0; i < count; ++i)
-      v[i].Set(float(def.outline[i].first / kPPM), float(def.outline[i].second / kPPM));
+    for (int i = 0; i < count; ++i) v[i].Set(float(def.outline[i].first / kPPM), float(def.outline[i].second / kPPM));
     // Box2D asserts on degenerate outlines; those get the box instead.
     double area2 = 0;
     for (int i = 0; i < count; ++i) {

@@ -223,9 +223,7 @@ void Scene::setWindowSize(int pixelsW, int pixelsH) {
   winH_ = std::max(1, pixelsH);
 }
 
-double Scene::contentScale() const {
-  return std::min(winW_ / kContentWidth, winH_ / kContentHeight);
-}
+double Scene::contentScale() const { return std::min(winW_ / kContentWidth, winH_ / kContentHeight); }
 double Scene::actualContentWidth() const { return winW_ / contentScale(); }
 double Scene::actualContentHeight() const { return winH_ / contentScale(); }
 

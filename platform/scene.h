@@ -23,7 +23,7 @@ enum class Wrap { ClampToEdge, Repeat };
 enum class ObjKind { Image, Group, Text };
 
 struct TouchEvent {
-  std::string phase;  // "began", "moved", "ended"
+  std::string phase;    // "began", "moved", "ended"
   double x = 0, y = 0;  // logical points; may lie in the letter-box bands
   int finger = 0;
   ObjId target = kNoObject;  // the sprite being told, kNoObject for screen listeners
@@ -38,9 +38,9 @@ using TapHandler = std::function<bool(const TapEvent&)>;
 
 struct TextDef {
   std::string text;
-  std::string font;  // a name the game gives; every text is drawn in the app's one font
-  double size = 10;           // points
-  double x = 0, y = 0;        // centre of the box
+  std::string font;                    // a name the game gives; every text is drawn in the app's one font
+  double size = 10;                    // points
+  double x = 0, y = 0;                 // centre of the box
   double boxWidth = 0, boxHeight = 0;  // words start top-left and wrap at boxWidth
   std::uint8_t r = 255, g = 255, b = 255;
 };
@@ -64,7 +64,7 @@ struct Node {
   bool visible = true;
   double xScale = 1, yScale = 1;  // a mirror is a sign flip
   // fill (image sprites)
-  std::string image;            // file as given, e.g. "images/manR1.png"
+  std::string image;  // file as given, e.g. "images/manR1.png"
   double fillScaleX = 1, fillScaleY = 1;
   Wrap wrapX = Wrap::ClampToEdge, wrapY = Wrap::ClampToEdge;  // captured when the fill was given
   // text
@@ -139,9 +139,9 @@ class Scene {
   void setWindowSize(int pixelsW, int pixelsH);
   int windowWidth() const { return winW_; }
   int windowHeight() const { return winH_; }
-  double contentScale() const;          // pixels per point
-  double actualContentWidth() const;    // winW / scale
-  double actualContentHeight() const;   // winH / scale
+  double contentScale() const;         // pixels per point
+  double actualContentWidth() const;   // winW / scale
+  double actualContentHeight() const;  // winH / scale
   static constexpr double kContentWidth = 480, kContentHeight = 320;
 
   // Every object, back to front (depth-first, groups before their children),

@@ -12,7 +12,6 @@ namespace {
 
 using core::Harness;
 
-
 // Plays until the service has both units ready again.
 void untilLoaded(Harness& h) {
   for (int f = 0; f < 60 && !(h->adverts.isLoaded("interstitial") && h->adverts.isLoaded("banner")); ++f) {

@@ -90,8 +90,8 @@ void Bot::step() {
       }
       decide();
       if (trace_) {
-        std::printf("f%d x%.0f sx%.0f y%.1f vx%.0f vy%.1f run%d jump%d gnd%d e%.0f |", out_.frames, levelX(), px_, py_, vx_, vy_,
-                    run_, jumpHeld_ ? 1 : 0, onGround_ ? 1 : 0, g.energyBar.health);
+        std::printf("f%d x%.0f sx%.0f y%.1f vx%.0f vy%.1f run%d jump%d gnd%d e%.0f |", out_.frames, levelX(), px_, py_,
+                    vx_, vy_, run_, jumpHeld_ ? 1 : 0, onGround_ ? 1 : 0, g.energyBar.health);
         for (const Foe& f : foes_) std::printf(" %d@%.0f,%.0f", f.slot + 1, f.x - px_, f.y);
         std::printf("\n");
       }
@@ -192,8 +192,7 @@ void Bot::look() {
     const core::Enemy& e = g.enemies[i];
     const double x = s.x(e.sprite), y = s.y(e.sprite);
     if (e.health < 1 || x < -150 || x > 900 || y < -100 || y > 400) continue;
-    foes_.push_back({i, rect(e.sprite), x, y, (x > -60 && x < 600 && y > 0 && y < 330) ? e.way : 0.0,
-                     int(e.fly)});
+    foes_.push_back({i, rect(e.sprite), x, y, (x > -60 && x < 600 && y > 0 && y < 330) ? e.way : 0.0, int(e.fly)});
   }
   const double feet = py_ + kHeroHalfH;
   onGround_ = std::fabs(vy_) < 2 && floorTop(px_, feet) < feet + 3;

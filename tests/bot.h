@@ -17,10 +17,10 @@ namespace bot {
 void enterFromTitle(core::Harness& h, int level);
 
 struct Outcome {
-  bool complete = false;  // reached the stage-complete screen
-  int frames = 0;         // frames from the level button to the stage-complete screen
-  int attempts = 0;       // starts of the level, the first one included
-  int hits = 0;           // hammers that struck an enemy
+  bool complete = false;            // reached the stage-complete screen
+  int frames = 0;                   // frames from the level button to the stage-complete screen
+  int attempts = 0;                 // starts of the level, the first one included
+  int hits = 0;                     // hammers that struck an enemy
   std::vector<std::string> deaths;  // where and how each failed attempt ended
 };
 

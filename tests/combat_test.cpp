@@ -8,23 +8,22 @@
 #include <vector>
 
 #include "core/game.h"
-#include "tests/harness.h"
 #include "levels/layout.h"
+#include "tests/harness.h"
 #include "tests/level_checks.h"
 
 namespace {
 
 using core::Harness;
-using levels::EnemySlot;
-using levels::LevelLayout;
 using levelcheck::floorLevel;
 using levelcheck::placed;
+using levels::EnemySlot;
+using levels::LevelLayout;
 
 // A walker held where it is put (a static sensor), facing left.
 EnemySlot target(double w, double h, double x, double y, int look = core::lookRaptor, double health = 1) {
   return placed(w, h, x, y, look, core::flyWalk, -1, health, levels::bodyStaticSensor);
 }
-
 
 // The hero put exactly at (220, 230), between two frames.
 void placeHero(Harness& h) { h->scene.setPosition(h->player1.sprite, 220, 230); }
@@ -70,7 +69,9 @@ TEST(CollisionScan, BoxesAreStrict) {
     return [=](Harness& h) { h->scene.setPosition(h->enemies[0].sprite, kHx + dx, kHy); };
   };
   auto heroHurt = [](Harness& h) { return h->player1.health < 1; };
-  auto hammerAt = [](double x, double y) { return [=](Harness& h) { h->scene.setPosition(h->hammers[0].sprite, x, y); }; };
+  auto hammerAt = [](double x, double y) {
+    return [=](Harness& h) { h->scene.setPosition(h->hammers[0].sprite, x, y); };
+  };
   auto enemyHit = [](Harness& h) { return h->enemies[1].health < 40; };
 
   const std::vector<std::pair<Case, bool>> cases = {

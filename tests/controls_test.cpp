@@ -66,8 +66,8 @@ std::vector<std::string> storedBindings(Harness& h) {
 // per process: an unseeded std::rand() gives every test process the same one,
 // and runs of the suite side by side then share and wipe each other's store.
 std::string freshDir(const char* tag) {
-  auto dir = std::filesystem::temp_directory_path() / (std::string("grumbletusk-") + tag + "-" +
-                                                       std::to_string(std::random_device{}()));
+  auto dir = std::filesystem::temp_directory_path() /
+             (std::string("grumbletusk-") + tag + "-" + std::to_string(std::random_device{}()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir.string();
@@ -109,10 +109,9 @@ TEST_P(TouchZones, EdgesBelongToNoZone) {
   EXPECT_DOUBLE_EQ(s, (GetParam() - 480) / 2.0);
 
   const ZoneCase cases[] = {
-      {-30, -1, Hit::Left},  {114, -1, Hit::Left},   {115, -1, Hit::None}, {116, -1, Hit::Right},
-      {239.5, 0, Hit::Right}, {240, 0, Hit::None},   {255, 0, Hit::None},  {270, 1, Hit::None},
-      {271, 1, Hit::Attack}, {369, 1, Hit::Attack},  {370, 1, Hit::None},  {371, 1, Hit::Jump},
-      {500, 1, Hit::Jump},
+      {-30, -1, Hit::Left}, {114, -1, Hit::Left}, {115, -1, Hit::None}, {116, -1, Hit::Right}, {239.5, 0, Hit::Right},
+      {240, 0, Hit::None},  {255, 0, Hit::None},  {270, 1, Hit::None},  {271, 1, Hit::Attack}, {369, 1, Hit::Attack},
+      {370, 1, Hit::None},  {371, 1, Hit::Jump},  {500, 1, Hit::Jump},
   };
   for (const ZoneCase& c : cases) {
     const double x = c.base + c.side * s;
@@ -271,7 +270,7 @@ struct JumpCase {
 
 TEST(KeysInPlay, JumpOnlyWhenVerticallyStillOrInWater) {
   const JumpCase cases[] = {
-      {1.9, 0, "jumpSound"}, {-1.9, 0, "jumpSound"}, {0, 0, "jumpSound"}, {2, 0, nullptr},
+      {1.9, 0, "jumpSound"}, {-1.9, 0, "jumpSound"}, {0, 0, "jumpSound"},    {2, 0, nullptr},
       {-2, 0, nullptr},      {2, 1, "swimSound"},    {-150, 1, "swimSound"},
   };
   for (const JumpCase& c : cases) {
@@ -534,15 +533,24 @@ struct WayOut {
 
 TEST(PauseScreen, EveryWayOutRemovesTheBindingLinesAtOnce) {
   const WayOut ways[] = {
-      {"pause button", [](Harness& h) { h.app().input().touch("began", 420, 30);
-                                        h.app().input().touch("ended", 420, 30); },
+      {"pause button",
+       [](Harness& h) {
+         h.app().input().touch("began", 420, 30);
+         h.app().input().touch("ended", 420, 30);
+       },
        core::statePlaying, true, 1},
-      {"resume button", [](Harness& h) { h.app().input().touch("began", 320, 180);
-                                         h.app().input().touch("ended", 320, 180); },
+      {"resume button",
+       [](Harness& h) {
+         h.app().input().touch("began", 320, 180);
+         h.app().input().touch("ended", 320, 180);
+       },
        core::statePlaying, true, 1},
       {"back key", [](Harness& h) { h.app().input().key("back", "down"); }, core::statePlaying, true, 0},
-      {"menu button", [](Harness& h) { h.app().input().touch("began", 180, 180);
-                                       h.app().input().touch("ended", 180, 180); },
+      {"menu button",
+       [](Harness& h) {
+         h.app().input().touch("began", 180, 180);
+         h.app().input().touch("ended", 180, 180);
+       },
        core::stateWorldSelect, false, 1},
   };
   for (const WayOut& w : ways) {
@@ -606,8 +614,7 @@ TEST(Rebinding, FourReleasesBoundInTurnAndSavedAtEachStep) {
   for (const Step& s : steps) {
     if (std::string(s.key) != "q") {
       // A press does nothing here, and the back key's press is not claimed.
-      EXPECT_EQ(h->onKey({s.key, "down"}), std::string(s.key) == "volumeDown" ? KeyResult::PassedOn
-                                                                               : KeyResult::None);
+      EXPECT_EQ(h->onKey({s.key, "down"}), std::string(s.key) == "volumeDown" ? KeyResult::PassedOn : KeyResult::None);
     }
     h.key(s.key, "up");
     h.frames(1);

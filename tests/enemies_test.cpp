@@ -3,25 +3,25 @@
 // the phases of the final boss and the skeleton's fireballs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/game.h"
-#include "tests/harness.h"
 #include "levels/layout.h"
+#include "tests/harness.h"
 #include "tests/level_checks.h"
 
 namespace {
 
 using core::Harness;
-using levels::EnemySlot;
-using levels::LevelLayout;
 using levelcheck::floorLevel;
 using levelcheck::placed;
+using levels::EnemySlot;
+using levels::LevelLayout;
 
 double ex(Harness& h, int slot) { return h->scene.x(h->enemies[slot - 1].sprite); }
 double ey(Harness& h, int slot) { return h->scene.y(h->enemies[slot - 1].sprite); }
@@ -93,8 +93,8 @@ TEST(EnemyMovement, HovererKeepsItsHeightWhileItPatrols) {
   (*L.enemySlots)[0] = placed(54, 40, 400, 100, core::lookPterodactyl, core::flyHover, -1);
   (*L.enemySlots)[1] = placed(34.5, 25, 450, 60, core::lookWasp, core::flyHover, 0.01);  // almost still
   // Lava creeping by 0.0001 a frame is moved by position only and never turns.
-  (*L.enemySlots)[2] = placed(514, 136, 300, 300, core::lookFire, core::flyWalk, -0.0001, 10000,
-                              levels::bodyStaticSensor);
+  (*L.enemySlots)[2] =
+      placed(514, 136, 300, 300, core::lookFire, core::flyWalk, -0.0001, 10000, levels::bodyStaticSensor);
   h.enterRecord(L);
   h->player1.health = 1000;  // he stands in the lava
   h.frames(60);
@@ -123,8 +123,8 @@ TEST(EnemyMovement, DropsReenterAtTheTopOnlyWhileAlive) {
     SCOPED_TRACE(c.what);
     Harness h;
     LevelLayout L = floorLevel();
-    (*L.enemySlots)[0] = placed(26, 40, 100, c.y, core::lookFire, core::flyDrop, c.way, c.health,
-                                levels::bodyStaticSensor);
+    (*L.enemySlots)[0] =
+        placed(26, 40, 100, c.y, core::lookFire, core::flyDrop, c.way, c.health, levels::bodyStaticSensor);
     // A live drop left parked is still put back at the top, at the parking place's x.
     (*L.enemySlots)[1].fly = core::flyDrop;
     (*L.enemySlots)[1].way = 5;
@@ -172,8 +172,8 @@ TEST(EnemyMovement, StepsOnlyInsideTheActiveWindow) {
   Harness h;
   LevelLayout L = floorLevel();
   for (size_t k = 0; k < std::size(cases); ++k)
-    (*L.enemySlots)[k] = placed(20, 20, cases[k].x, cases[k].y, core::lookFire, core::flyWalk, -1, 1,
-                                levels::bodyStaticSensor);
+    (*L.enemySlots)[k] =
+        placed(20, 20, cases[k].x, cases[k].y, core::lookFire, core::flyWalk, -1, 1, levels::bodyStaticSensor);
   h.enterRecord(L);
   h.frames(1);
   for (size_t k = 0; k < std::size(cases); ++k) {
@@ -234,8 +234,8 @@ TEST(EnemyImages, EachLookOnEachCounterStep) {
   const int n = static_cast<int>(std::size(kLookTable));
   // Static sensors well inside the animation window, away from the hero.
   for (int k = 0; k < n; ++k)
-    (*L.enemySlots)[k] = placed(30, 30, 300 + 25 * k, 60, kLookTable[k].look, core::flyWalk, -0.01, 1,
-                                levels::bodyStaticSensor);
+    (*L.enemySlots)[k] =
+        placed(30, 30, 300 + 25 * k, 60, kLookTable[k].look, core::flyWalk, -0.01, 1, levels::bodyStaticSensor);
   // Outside the animation window a raptor takes only the first picture; a dead one keeps its own.
   (*L.enemySlots)[n] = placed(30, 30, 700, 60, core::lookRaptor, core::flyWalk, -1, 1, levels::bodyStaticSensor);
   (*L.enemySlots)[n + 1] = placed(30, 30, 300, 150, core::lookRaptor, core::flyWalk, -1, 0, levels::bodyStaticSensor);
@@ -299,8 +299,8 @@ LevelLayout bossLevel(double trexX, double poolX) {
   L.energyBarOn = 0;
   L.groundBlocks.push_back({122, 344.5, -261.5, 171.25});
   (*L.enemySlots)[0] = placed(475, 248, trexX, 126, core::lookTRex, core::flyWalk, -2, 10000, levels::bodyStaticSensor);
-  (*L.enemySlots)[1] = placed(514, 136, poolX, 346.5, core::lookFire, core::flyWalk, -0.0001, 10000,
-                              levels::bodyStaticSensor);
+  (*L.enemySlots)[1] =
+      placed(514, 136, poolX, 346.5, core::lookFire, core::flyWalk, -0.0001, 10000, levels::bodyStaticSensor);
   return L;
 }
 

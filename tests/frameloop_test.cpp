@@ -40,8 +40,8 @@ TEST(LevelSelect, LockImagesFollowTheStoredProgress) {
     h->levelbuttonsset = 0;
     h.frames(1);
     for (int k = 1; k <= 10; ++k) {
-      const std::string want = k <= openButtons[w] ? "images/level" + std::to_string(k) + "button.png"
-                                                   : "images/levellockbutton.png";
+      const std::string want =
+          k <= openButtons[w] ? "images/level" + std::to_string(k) + "button.png" : "images/levellockbutton.png";
       EXPECT_EQ(h->scene.image(h->levelButtons[k - 1]), want) << "world " << w + 1 << " button " << k;
     }
     EXPECT_EQ(h->levelbuttonsset, 1);
@@ -129,7 +129,7 @@ TEST(Rebinding, CountdownDigitsAndTimeOut) {
     if (runs.empty() || runs.back().first != digit) runs.push_back({digit, 0});
     runs.back().second++;
   }
-  const std::vector<std::pair<std::string, int>> want = {{"5", 9}, {"4", 30}, {"3", 30},
+  const std::vector<std::pair<std::string, int>> want = {{"5", 9},  {"4", 30}, {"3", 30},
                                                          {"2", 30}, {"1", 30}, {"0", 31}};
   EXPECT_EQ(runs, want);
   h.frames(1);  // the 161st frame times out and draws the pause screen

@@ -47,9 +47,7 @@ void Harness::frames(int n, bool draw) {
   }
 }
 
-void Harness::touch(const std::string& phase, double x, double y, int finger) {
-  app_->queueTouch(phase, x, y, finger);
-}
+void Harness::touch(const std::string& phase, double x, double y, int finger) { app_->queueTouch(phase, x, y, finger); }
 void Harness::tap(double x, double y) { app_->queueTap(x, y); }
 void Harness::key(const std::string& name, const std::string& phase) { app_->queueKey(name, phase); }
 void Harness::press(const std::string& name) {

@@ -7,15 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/harness.h"
 #include "levels/layout.h"
+#include "tests/harness.h"
 
 namespace {
 
 using core::Harness;
 using nlohmann::json;
 using plat::ObjId;
-
 
 double num(const json& o, const char* k) { return o[k].get<double>(); }
 
@@ -150,9 +149,9 @@ TEST(LevelStart, DrawingOrderOfPlay) {
   const json d = h.dump();
   auto order = d["order"].get<std::vector<std::string>>();
   // The hidden menu objects lie between the splashes and the ground blocks.
-  const std::vector<std::string> menus = {"key1Screen", "menuBackground", "playButton", "moregamesButton",
-                                          "world1Button", "world2Button", "world3Button", "backButton",
-                                          "worldTitle", "titleImage"};
+  const std::vector<std::string> menus = {"key1Screen",   "menuBackground", "playButton",   "moregamesButton",
+                                          "world1Button", "world2Button",   "world3Button", "backButton",
+                                          "worldTitle",   "titleImage"};
   const auto firstGround = std::find(order.begin(), order.end(), "ground1") - order.begin();
   const auto lastSplash = std::find(order.begin(), order.end(), "explode1s[5]") - order.begin();
   for (const auto& m : menus) {

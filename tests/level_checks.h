@@ -19,8 +19,8 @@
 #include <gtest/gtest.h>
 
 #include "core/game.h"
-#include "tests/harness.h"
 #include "levels/layout.h"
+#include "tests/harness.h"
 #include "tests/test_output.h"
 
 namespace levelcheck {
@@ -45,12 +45,16 @@ constexpr double kRunSpeed = 238;  // points per second, averaged over the run's
 struct Box {
   double left, right, top, bottom;
 };
-inline Box box(const GroundBlock& b) { return {b.x - b.width / 2, b.x + b.width / 2, b.y - b.height / 2, b.y + b.height / 2}; }
+inline Box box(const GroundBlock& b) {
+  return {b.x - b.width / 2, b.x + b.width / 2, b.y - b.height / 2, b.y + b.height / 2};
+}
 
 inline Box waterBox(const WaterBlock& w) {
   return {w.x - w.width / 2, w.x + w.width / 2, w.y - w.height / 2, w.y + w.height / 2};
 }
-inline Box slotBox(const EnemySlot& s) { return {s.x - s.width / 2, s.x + s.width / 2, s.y - s.height / 2, s.y + s.height / 2}; }
+inline Box slotBox(const EnemySlot& s) {
+  return {s.x - s.width / 2, s.x + s.width / 2, s.y - s.height / 2, s.y + s.height / 2};
+}
 inline double topOf(const EnemySlot& s) { return s.y - s.height / 2; }
 inline double bottomOf(const EnemySlot& s) { return s.y + s.height / 2; }
 inline double leftOf(const EnemySlot& s) { return s.x - s.width / 2; }
@@ -281,7 +285,6 @@ struct Figures {
   std::string groundFill = "images/ground1000.png";
   int fillsClampToEdge = 0;
 };
-
 
 inline const LevelLayout* worldRecord(int n) {
   return n <= 10 ? levels::world1Record(n) : n <= 20 ? levels::world2Record(n) : levels::world3Record(n);

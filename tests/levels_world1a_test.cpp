@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/game.h"
-#include "tests/harness.h"
 #include "levels/layout.h"
+#include "tests/harness.h"
 #include "tests/level_checks.h"
 
 namespace {
@@ -107,14 +107,20 @@ TEST(World1Records, GivenLevelsOneAndFiveBlockBySlot) {
   };
   const std::vector<Given> given = {
       {1,
-       {{1547, 167, 774, 317.5}, {43, 246, -21, 198}, {857, 119, 2023, 293.5}, {155, 86, 1811, 191},
+       {{1547, 167, 774, 317.5},
+        {43, 246, -21, 198},
+        {857, 119, 2023, 293.5},
+        {155, 86, 1811, 191},
         {1403, 144, 3235, 302}},
        {{365, 118}, {743, 184}, {1794, 55}, {2189, 143}, {2874, 110}, {3367, 157}},
-       {{1, 46, 30, 955, 219}, {2, 44, 28, 1470, 219}, {3, 45, 28, 1838.5, 135}, {4, 54, 40, 2491, 110},
-        {5, 44, 30, 3024, 218}, {6, 114, 118, 3499, 209}}},
+       {{1, 46, 30, 955, 219},
+        {2, 44, 28, 1470, 219},
+        {3, 45, 28, 1838.5, 135},
+        {4, 54, 40, 2491, 110},
+        {5, 44, 30, 3024, 218},
+        {6, 114, 118, 3499, 209}}},
       {5,
-       {{860, 112, 527.5, 297.5}, {426, 368.5, -109.5, 177.25}, {848.5, 80, 522.75, -9},
-        {512.5, 353, 1201.75, 165.5}},
+       {{860, 112, 527.5, 297.5}, {426, 368.5, -109.5, 177.25}, {848.5, 80, 522.75, -9}, {512.5, 353, 1201.75, 165.5}},
        {},
        {{1, 99, 72, 809.5, 199.5}}},
   };
@@ -134,8 +140,7 @@ TEST(World1Records, GivenLevelsOneAndFiveBlockBySlot) {
       EXPECT_TRUE(same(m[k].x, g.meat[k].x) && same(m[k].y, g.meat[k].y)) << "meat " << k + 1;
     for (const S& s : g.slots) {
       const EnemySlot& e = (*L.enemySlots)[s.slot - 1];
-      EXPECT_TRUE(same(e.width, s.w) && same(e.height, s.h) && same(e.x, s.x) && same(e.y, s.y))
-          << "slot " << s.slot;
+      EXPECT_TRUE(same(e.width, s.w) && same(e.height, s.h) && same(e.x, s.x) && same(e.y, s.y)) << "slot " << s.slot;
     }
   }
 }
@@ -384,7 +389,7 @@ TEST(World1Play, HighestClimbsCanBeJumpedInTheGame) {
       {3, 14, 15},  // last stretch 237 up to the block before the cave 153.5
       {4, 1, 3},    // first stretch 234 up to the block 153.5
       {4, 3, 4},    // and on up the tall steps
-      {4, 4, 5},
+      {4, 4, 5},    // and the next
       {2, 1, 3},    // across the gap of 60 onto the raised block
   };
   for (const Climb& c : climbs) {

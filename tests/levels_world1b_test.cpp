@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "core/game.h"
-#include "tests/harness.h"
 #include "levels/layout.h"
+#include "tests/harness.h"
 #include "tests/level_checks.h"
 
 namespace {
@@ -24,7 +24,8 @@ using namespace levelcheck;
 
 Box platformBox(const Point& p) { return {p.x - 23, p.x + 23, p.y - 6.5, p.y + 6.5}; }
 bool inside(const Box& inner, const Box& outer) {
-  return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top && inner.bottom <= outer.bottom;
+  return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
+         inner.bottom <= outer.bottom;
 }
 bool pointIn(double x, double y, const Box& b) { return b.left < x && x < b.right && b.top < y && y < b.bottom; }
 Box blockSized(const LevelLayout& L, double w, double h) {
@@ -88,9 +89,7 @@ const std::vector<Figures>& figures() {
   return f;
 }
 
-TEST(World1Records, Levels6To10HoldTheirFigures) {
-  expectFigures(figures());
-}
+TEST(World1Records, Levels6To10HoldTheirFigures) { expectFigures(figures()); }
 
 // Level 10 is given object by object.
 TEST(World1Records, LevelTenIsGivenObjectByObject) {
@@ -98,8 +97,9 @@ TEST(World1Records, LevelTenIsGivenObjectByObject) {
   struct B {
     double w, h, x, y;
   };
-  const std::vector<B> blocks = {{140.5, 324.5, -58.75, 160.75}, {1147, 155, 583.5, 364},  {242, 353, 1272.5, 159.5},
-                                 {1168, 31, 571, 15},            {141, 210.5, 445.5, 132.75}, {61.5, 148.5, 243.75, 214.75}};
+  const std::vector<B> blocks = {{140.5, 324.5, -58.75, 160.75}, {1147, 155, 583.5, 364},
+                                 {242, 353, 1272.5, 159.5},      {1168, 31, 571, 15},
+                                 {141, 210.5, 445.5, 132.75},    {61.5, 148.5, 243.75, 214.75}};
   ASSERT_EQ(L.groundBlocks.size(), blocks.size());
   for (size_t k = 0; k < blocks.size(); ++k) {
     const GroundBlock& b = L.groundBlocks[k];
@@ -228,7 +228,8 @@ TEST(World1Records, EachLevelHasTheShapeItIsBuiltAround) {
     std::sort(big.begin(), big.end(), [](const Box& a, const Box& b) { return a.left < b.left; });
     ASSERT_EQ(big.size(), 8u);
     double wMin = 1e9, wMax = -1e9;
-    for (int k = 0; k < 7; ++k) wMin = std::min(wMin, big[k].right - big[k].left), wMax = std::max(wMax, big[k].right - big[k].left);
+    for (int k = 0; k < 7; ++k)
+      wMin = std::min(wMin, big[k].right - big[k].left), wMax = std::max(wMax, big[k].right - big[k].left);
     EXPECT_DOUBLE_EQ(wMin, 423);
     EXPECT_DOUBLE_EQ(wMax, 651.5);
     const Box last = big[7];
@@ -245,7 +246,8 @@ TEST(World1Records, EachLevelHasTheShapeItIsBuiltAround) {
     // Raptors: 1-7 on steps 1 to 5, 8-12 on steps 5 to 7, 13-15 on the last block before the cave.
     auto stepOf = [&](const EnemySlot& e) {
       for (size_t k = 0; k < big.size(); ++k)
-        if (big[k].left <= e.x && e.x <= big[k].right && std::fabs(e.y + e.height / 2 - big[k].top) <= 4) return static_cast<int>(k) + 1;
+        if (big[k].left <= e.x && e.x <= big[k].right && std::fabs(e.y + e.height / 2 - big[k].top) <= 4)
+          return static_cast<int>(k) + 1;
       return -1;
     };
     std::set<int> steps17, steps812;
@@ -352,7 +354,8 @@ TEST(World1Records, EachLevelHasTheShapeItIsBuiltAround) {
     EXPECT_TRUE(sameBox(on(4), ledge));
     for (int k : {5, 6}) EXPECT_TRUE(inside(slotBox(s[k - 1]), pits[1])) << "slot " << k;
     for (int k : {9, 10, 11}) EXPECT_TRUE(inside(slotBox(s[k - 1]), pits[2])) << "slot " << k;
-    for (int k : {7, 8}) EXPECT_TRUE(same(on(k).left, pits[1].right) && same(on(k).right, pits[2].left)) << "slot " << k;
+    for (int k : {7, 8})
+      EXPECT_TRUE(same(on(k).left, pits[1].right) && same(on(k).right, pits[2].left)) << "slot " << k;
     const Box third = byX[byX.size() - 3], second = byX[byX.size() - 2];
     int counts[3] = {0, 0, 0};
     for (int k = 12; k <= 18; ++k) {
@@ -408,7 +411,8 @@ TEST(World1Records, EachLevelHasTheShapeItIsBuiltAround) {
           same(b.top, bottom.top) || same(b.top, start.top) || same(b.top, caveLedge.top))
         continue;
       EXPECT_GT(b.bottom, main.top) << "inside the main water";
-      (b.right - b.left > b.bottom - b.top ? shelves : walls).push_back(b.right - b.left > b.bottom - b.top ? b.bottom - b.top : b.right - b.left);
+      (b.right - b.left > b.bottom - b.top ? shelves : walls)
+          .push_back(b.right - b.left > b.bottom - b.top ? b.bottom - b.top : b.right - b.left);
     }
     ASSERT_EQ(shelves.size(), 5u);
     ASSERT_EQ(walls.size(), 2u);
@@ -421,7 +425,8 @@ TEST(World1Records, EachLevelHasTheShapeItIsBuiltAround) {
     const Box plat = platformBox(L.platformPositions[0]);
     EXPECT_TRUE(inside(plat, main));
     bool underShelf = false;
-    for (const Box& b : boxes(L)) underShelf |= b.left < plat.left && b.right > plat.right && b.bottom < plat.top && b.top < main.top;
+    for (const Box& b : boxes(L))
+      underShelf |= b.left < plat.left && b.right > plat.right && b.bottom < plat.top && b.top < main.top;
     EXPECT_TRUE(underShelf);
     const Point food = meat(L)[0];
     EXPECT_TRUE(food.x > caveLedge.left && food.x < caveLedge.right && food.y + 13 < caveLedge.top - 150);
@@ -626,7 +631,8 @@ TEST(World1Play, LevelSixMeatIsEatenFromItsPlatform) {
     Point best{};
     double dist = 1e9;
     for (const Point& p : L.platformPositions)
-      if (p.y - m[k].y > 20 && p.y - m[k].y < 120 && std::fabs(p.x - m[k].x) < dist) best = p, dist = std::fabs(p.x - m[k].x);
+      if (p.y - m[k].y > 20 && p.y - m[k].y < 120 && std::fabs(p.x - m[k].x) < dist)
+        best = p, dist = std::fabs(p.x - m[k].x);
     ASSERT_LT(dist, 45) << "no platform beside it";
     core::Harness h(keyMode());
     h.enterLevel(6);
@@ -745,9 +751,9 @@ TEST(World1Play, LevelNineIsSwumThroughToTheCave) {
   clearEnemies(h.game());
   Pilot p{h, L};
   p.step(5);
-  const Point route[] = {{392, 330},   {250, 450},   {700, 450},  {1070, 470}, {1070, 640}, {600, 640},  {90, 640},
-                         {90, 830},    {600, 830},   {1070, 830}, {1070, 1000}, {600, 1000}, {90, 1000}, {90, 1170},
-                         {600, 1170},  {1300, 1170}, {1600, 1170}, {1600, 700}, {1450, 480}, {1260, 420}, {1260, 300}};
+  const Point route[] = {{392, 330},  {250, 450},   {700, 450},   {1070, 470},  {1070, 640}, {600, 640},  {90, 640},
+                         {90, 830},   {600, 830},   {1070, 830},  {1070, 1000}, {600, 1000}, {90, 1000},  {90, 1170},
+                         {600, 1170}, {1300, 1170}, {1600, 1170}, {1600, 700},  {1450, 480}, {1260, 420}, {1260, 300}};
   for (const Point& w : route) ASSERT_TRUE(p.swimTo(w.x, w.y)) << "to (" << w.x << ", " << w.y << ")";
   ASSERT_TRUE(p.climbOut(box(L.groundBlocks[12]), 1)) << "onto the cave's ledge";
   p.run(1);

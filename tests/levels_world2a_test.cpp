@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "core/game.h"
-#include "tests/harness.h"
 #include "levels/layout.h"
+#include "tests/harness.h"
 #include "tests/level_checks.h"
 
 namespace {
@@ -312,7 +312,8 @@ TEST(World2Records, Level13IsAShaft) {
   EXPECT_EQ(span([&](int k) { return L.groundBlocks[k - 1].width; }), std::make_pair(274.5, 307.0));
   EXPECT_EQ(span([&](int k) { return L.groundBlocks[k - 1].height; }), std::make_pair(21.5, 27.0));
   EXPECT_EQ(span([&](int k) { return blockBox(n, k).top; }), std::make_pair(-457.0, 150.0));
-  EXPECT_EQ(minMax(5, 12, [&](int k) { return blockBox(n, k - 1).top - blockBox(n, k).top; }), std::make_pair(71.0, 86.0));
+  EXPECT_EQ(minMax(5, 12, [&](int k) { return blockBox(n, k - 1).top - blockBox(n, k).top; }),
+            std::make_pair(71.0, 86.0));
   // Block 13 and platforms 1 to 4 above them, two near each side.
   const GroundBlock& b13 = L.groundBlocks[12];
   EXPECT_TRUE(same(b13.width, 155) && same(b13.height, 86) && same(blockBox(n, 13).top, -629.5));
@@ -337,8 +338,10 @@ TEST(World2Records, Level13IsAShaft) {
   // The water: five blocks of the stated sizes that join into one channel.
   const double sizes[5][2] = {{264.5, 48}, {82.5, 1208}, {120, 75.5}, {48, 338.5}, {226.5, 13.5}};
   for (int k = 0; k < 5; ++k)
-    EXPECT_TRUE(same(L.waterBlocks[k].width, sizes[k][0]) && same(L.waterBlocks[k].height, sizes[k][1])) << "water " << k + 1;
-  const Box pool = waterBox(n, 1), tall = waterBox(n, 2), link = waterBox(n, 3), narrow = waterBox(n, 4), film = waterBox(n, 5);
+    EXPECT_TRUE(same(L.waterBlocks[k].width, sizes[k][0]) && same(L.waterBlocks[k].height, sizes[k][1]))
+        << "water " << k + 1;
+  const Box pool = waterBox(n, 1), tall = waterBox(n, 2), link = waterBox(n, 3), narrow = waterBox(n, 4),
+            film = waterBox(n, 5);
   const Box shelf11 = blockBox(n, 11);
   EXPECT_DOUBLE_EQ(film.bottom, shelf11.top) << "the film lies on shelf 11";
   EXPECT_TRUE(film.left >= shelf11.left && film.right <= shelf11.right);
@@ -469,7 +472,8 @@ TEST(World2Records, Level15IsAFloodedPassage) {
   EXPECT_DOUBLE_EQ(step.left, b1.right) << "the floor ends at the step";
   const double sizes[5][2] = {{98.5, 113}, {194.5, 67.5}, {154, 61.5}, {65.5, 157}, {3035, 517}};
   for (int k = 0; k < 5; ++k)
-    EXPECT_TRUE(same(L.waterBlocks[k].width, sizes[k][0]) && same(L.waterBlocks[k].height, sizes[k][1])) << "water " << k + 1;
+    EXPECT_TRUE(same(L.waterBlocks[k].width, sizes[k][0]) && same(L.waterBlocks[k].height, sizes[k][1]))
+        << "water " << k + 1;
   const Box pool = waterBox(n, 1), under4 = waterBox(n, 2), under9 = waterBox(n, 3), shaft = waterBox(n, 4);
   const Box passage = waterBox(n, 5);
   EXPECT_DOUBLE_EQ(pool.top, step.top) << "the pool's surface level with the step";
@@ -477,10 +481,12 @@ TEST(World2Records, Level15IsAFloodedPassage) {
   EXPECT_TRUE(same(L.groundBlocks[3].width, 197) && same(b4.bottom, 190.5) && b4.top <= 0);
   EXPECT_GT(b4.left, step.right) << "beyond the pool";
   EXPECT_DOUBLE_EQ(b5.top - b4.bottom, 66) << "the water-filled gap under block 4";
-  EXPECT_TRUE(under4.top <= b4.bottom && under4.bottom >= b5.top && under4.left <= b4.left + 5 && under4.right >= b4.right - 5);
+  EXPECT_TRUE(under4.top <= b4.bottom && under4.bottom >= b5.top && under4.left <= b4.left + 5 &&
+              under4.right >= b4.right - 5);
   EXPECT_TRUE(same(L.groundBlocks[5].width, 3036.5) && same(L.groundBlocks[5].height, 21));
   EXPECT_TRUE(same(ceiling.top, -2) && same(ceiling.left, 1000.5) && same(ceiling.right, 4037));
-  EXPECT_TRUE(same(passage.top, -2) && same(passage.bottom, 515) && same(passage.left, 1006) && same(passage.right, 4041));
+  EXPECT_TRUE(same(passage.top, -2) && same(passage.bottom, 515) && same(passage.left, 1006) &&
+              same(passage.right, 4041));
   EXPECT_DOUBLE_EQ(b5.top, 256.5);
   EXPECT_TRUE(same(L.groundBlocks[6].width, 1605) && same(b7.top, 259));
   EXPECT_TRUE(same(L.groundBlocks[7].width, 1303.5) && same(b8.top, 258.5));
@@ -496,7 +502,8 @@ TEST(World2Records, Level15IsAFloodedPassage) {
   EXPECT_TRUE(b10.left > b8.left && b10.right < L.cavePosition.x - 42.5);
   EXPECT_GT(L.cavePosition.x, b8.right - 60) << "the cave at the right end of block 8";
   // One channel from the pool to the shaft.
-  EXPECT_TRUE(overlaps(pool, under4) && overlaps(under4, passage) && overlaps(passage, under9) && overlaps(under9, shaft));
+  EXPECT_TRUE(overlaps(pool, under4) && overlaps(under4, passage) && overlaps(passage, under9) &&
+              overlaps(under9, shaft));
   // Meat: over the start floor, nine in the passage, one above block 10.
   const std::vector<Point> m = meat(L);
   for (size_t k = 1; k < m.size(); ++k) EXPECT_GT(m[k].x, m[k - 1].x);
@@ -507,7 +514,8 @@ TEST(World2Records, Level15IsAFloodedPassage) {
   EXPECT_EQ(minMax(1, 10, [&](int k) { return slot(n, k).x; }), std::make_pair(1319.75, 3125.75));
   for (int k = 1; k <= 19; ++k) {
     const EnemySlot& s = slot(n, k);
-    EXPECT_TRUE(passage.left < s.x - s.width / 2 && s.x + s.width / 2 < passage.right && ceiling.bottom < s.y - s.height / 2)
+    EXPECT_TRUE(passage.left < s.x - s.width / 2 && s.x + s.width / 2 < passage.right &&
+                ceiling.bottom < s.y - s.height / 2)
         << "slot " << k << " in the passage";
     if (k >= 11) {
       EXPECT_TRUE(s.x - s.width / 2 > b8.left) << "slot " << k << " over block 8";
@@ -554,7 +562,19 @@ TEST(World2Records, RoutesOnLandAreWithinAJump) {
     std::vector<Ref> hops;
   };
   std::vector<Route> routes = {
-      {11, {{blk, 1}, {blk, 3}, {blk, 4}, {plt, 1}, {plt, 2}, {plt, 3}, {blk, 5}, {blk, 6}, {blk, 7}, {blk, 8}, {blk, 9}, {blk, 10}}},
+      {11,
+       {{blk, 1},
+        {blk, 3},
+        {blk, 4},
+        {plt, 1},
+        {plt, 2},
+        {plt, 3},
+        {blk, 5},
+        {blk, 6},
+        {blk, 7},
+        {blk, 8},
+        {blk, 9},
+        {blk, 10}}},
       {12, {{blk, 1}, {blk, 4}}},
       {13, {{blk, 1}, {blk, 4}, {blk, 5}, {blk, 6}, {blk, 7}, {blk, 8}, {blk, 9}, {blk, 10}, {blk, 11}}},
       {13, {{blk, 12}, {plt, 2}, {plt, 4}, {blk, 13}, {plt, 3}}},
@@ -565,7 +585,8 @@ TEST(World2Records, RoutesOnLandAreWithinAJump) {
   };
   for (int k = 5; k <= 11; ++k) routes[1].hops.push_back({blk, k});
   for (int k = 1; k <= 7; ++k) routes[1].hops.push_back({plt, k});
-  for (Ref r : std::vector<Ref>{{blk, 12}, {plt, 8}, {blk, 13}, {blk, 14}, {blk, 15}, {blk, 16}, {blk, 17}, {blk, 18}, {blk, 19}, {blk, 20}})
+  for (Ref r : std::vector<Ref>{
+           {blk, 12}, {plt, 8}, {blk, 13}, {blk, 14}, {blk, 15}, {blk, 16}, {blk, 17}, {blk, 18}, {blk, 19}, {blk, 20}})
     routes[1].hops.push_back(r);
   for (const Route& r : routes) {
     const LevelLayout& L = rec(r.level);
@@ -640,7 +661,7 @@ struct Play {
   static core::HarnessOptions opts() {
     core::HarnessOptions o;
     o.store = {{"a", 31.0}, {"z", 1.0}};  // every level open, keys
-    o.adverts = false;                      // an interstitial at a death would pause the game
+    o.adverts = false;                    // an interstitial at a death would pause the game
     return o;
   }
   Play(int n, bool foes = false, bool feed = true) : h(opts()), L(rec(n)) {
@@ -740,8 +761,16 @@ TEST(World2Play, ClimbsAndHopsAreJumpedInTheGame) {
   std::vector<Climb> climbs = {
       {11, {1300, 72.5}, {{-1, 1, {plt, 1}}, {1316, -1, {plt, 2}}, {1280, 1, {plt, 3}}, {1350, 1, {blk, 5}}}},
       // the shelves: each from the opening beside the end of the one above
-      {13, {218, 214}, {{368, -1, {blk, 4}}, {86, 1, {blk, 5}}, {355, -1, {blk, 6}}, {80.5, 1, {blk, 7}},
-                        {376.5, -1, {blk, 8}}, {83, 1, {blk, 9}}, {370.5, -1, {blk, 10}}, {79, 1, {blk, 11}}}},
+      {13,
+       {218, 214},
+       {{368, -1, {blk, 4}},
+        {86, 1, {blk, 5}},
+        {355, -1, {blk, 6}},
+        {80.5, 1, {blk, 7}},
+        {376.5, -1, {blk, 8}},
+        {83, 1, {blk, 9}},
+        {370.5, -1, {blk, 10}},
+        {79, 1, {blk, 11}}}},
       {13, {70, -477}, {{-1, 1, {plt, 2}}, {80, 1, {plt, 4}}, {125, 1, {blk, 13}}}},
       {13, {321, -477}, {{-1, 0, {plt, 1}}, {-1, 0, {plt, 3}}, {305, -1, {blk, 13}}}},
       {15, {600, 203}, {{-1, 1, {blk, 3}}}},
@@ -755,7 +784,8 @@ TEST(World2Play, ClimbsAndHopsAreJumpedInTheGame) {
   std::vector<Ref> route;
   for (int k = 5; k <= 11; ++k) route.push_back({blk, k});
   for (int k = 1; k <= 7; ++k) route.push_back({plt, k});
-  for (Ref r : std::vector<Ref>{{blk, 12}, {plt, 8}, {blk, 13}, {blk, 14}, {blk, 15}, {blk, 16}, {blk, 17}, {blk, 18}, {blk, 19}, {blk, 20}})
+  for (Ref r : std::vector<Ref>{
+           {blk, 12}, {plt, 8}, {blk, 13}, {blk, 14}, {blk, 15}, {blk, 16}, {blk, 17}, {blk, 18}, {blk, 19}, {blk, 20}})
     route.push_back(r);
   Ref from{blk, 4};
   for (Ref r : route) {
@@ -906,7 +936,8 @@ TEST(World2Play, PoolsAndShaftsAreSwumOutOf) {
     SCOPED_TRACE("strokes every " + std::to_string(every) + " frames");
     Play p(15);
     p.put(4230, 238);
-    p.swim(1, 200, [&] { return p.hx() > 4265; }, every, every - 2);
+    p.swim(
+        1, 200, [&] { return p.hx() > 4265; }, every, every - 2);
     p.hold(0);
     p.h.frames(30);
     EXPECT_NEAR(p.feet(), blockBox(15, 10).top, 1.5) << "onto the step at (" << p.hx() << ", " << p.hy() << ")";

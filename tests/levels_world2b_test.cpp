@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "core/game.h"
-#include "tests/harness.h"
 #include "levels/layout.h"
+#include "tests/harness.h"
 #include "tests/level_checks.h"
 
 namespace {
@@ -182,7 +182,8 @@ TEST(World2Records, Levels16To20HoldTheirFigures) {
       for (const EnemySlot& s : *L->enemySlots) {
         if (s.placed != 1) continue;
         const Box e = slotBox(s);
-        EXPECT_FALSE(e.right > b.left + 0.5 && e.left < b.right - 0.5 && e.bottom > b.top + 0.5 && e.top < b.bottom - 0.5)
+        EXPECT_FALSE(e.right > b.left + 0.5 && e.left < b.right - 0.5 && e.bottom > b.top + 0.5 &&
+                     e.top < b.bottom - 0.5)
             << "enemy at " << s.x << ", " << s.y;
       }
     }
@@ -317,13 +318,24 @@ TEST(World2Records, Level16TheLongBridge) {
       << "meat 7 under the end of block 9, above platform 14";
   EXPECT_TRUE(over(L, {blk, 11}, item(L, 8).x) && item(L, 8).y < last.top);
   // Who stands where; the pterodactyls hover over platforms 3, 8 and 11.
-  expectStanding(L, {{1, {blk, 3}}, {2, {blk, 4}}, {3, {blk, 5}}, {4, {blk, 5}}, {5, {blk, 7}}, {6, {blk, 7}},
-                     {7, {blk, 7}}, {8, {blk, 7}}, {9, {blk, 8}}, {13, {blk, 9}}, {14, {blk, 9}},
-                     {15, {blk, 11}}, {16, {blk, 11}}, {17, {blk, 11}}});
+  expectStanding(L, {{1, {blk, 3}},
+                     {2, {blk, 4}},
+                     {3, {blk, 5}},
+                     {4, {blk, 5}},
+                     {5, {blk, 7}},
+                     {6, {blk, 7}},
+                     {7, {blk, 7}},
+                     {8, {blk, 7}},
+                     {9, {blk, 8}},
+                     {13, {blk, 9}},
+                     {14, {blk, 9}},
+                     {15, {blk, 11}},
+                     {16, {blk, 11}},
+                     {17, {blk, 11}}});
   for (auto [s, p] : {std::pair{10, 3}, {11, 8}, {12, 11}}) {
     EXPECT_LT(std::fabs(slot(L, s).x - platform(L, p).x), 23) << "slot " << s;
-    EXPECT_LT(slot(L, s).y + slot(L, s).height / 2 + kHeroH, platform(L, p).y - 6.5) << "slot " << s
-        << " leaves the hero room on platform " << p;
+    EXPECT_LT(slot(L, s).y + slot(L, s).height / 2 + kHeroH, platform(L, p).y - 6.5)
+        << "slot " << s << " leaves the hero room on platform " << p;
   }
 }
 
@@ -394,8 +406,18 @@ TEST(World2Records, Level17ThePitOfTheBrontosaurs) {
   EXPECT_DOUBLE_EQ(b13.top - platform(L, 6).y, 372);
   EXPECT_TRUE(over(L, {blk, 13}, platform(L, 6).x));
   // Who stands where.
-  expectStanding(L, {{1, {blk, 5}}, {2, {blk, 6}}, {3, {blk, 7}}, {4, {blk, 7}}, {5, {blk, 7}}, {6, {blk, 8}},
-                     {7, {blk, 10}}, {8, {blk, 11}}, {9, {plt, 3}}, {10, {plt, 4}}, {11, {plt, 5}}, {12, {blk, 9}},
+  expectStanding(L, {{1, {blk, 5}},
+                     {2, {blk, 6}},
+                     {3, {blk, 7}},
+                     {4, {blk, 7}},
+                     {5, {blk, 7}},
+                     {6, {blk, 8}},
+                     {7, {blk, 10}},
+                     {8, {blk, 11}},
+                     {9, {plt, 3}},
+                     {10, {plt, 4}},
+                     {11, {plt, 5}},
+                     {12, {blk, 9}},
                      {13, {blk, 12}}});
   const Box giant = slotBox(slot(L, 13));
   EXPECT_TRUE(giant.left > water.left && giant.right < water.right) << "the giant stands in the pool";
@@ -502,9 +524,19 @@ TEST(World2Records, Level18TheLake) {
   EXPECT_TRUE(over(L, {blk, 8}, item(L, 6).x) && item(L, 6).y < topOf(L, 8));
   EXPECT_TRUE(over(L, {blk, 12}, item(L, 7).x) && item(L, 7).y < topOf(L, 12));
   // Who stands where; the raptor on the rock is under water, the fish in the lake's upper part.
-  expectStanding(L, {{1, {blk, 1}}, {2, {blk, 3}}, {3, {blk, 4}}, {4, {blk, 5}}, {5, {blk, 6}}, {10, {blk, 7}},
-                     {11, {blk, 9}}, {12, {blk, 10}}, {14, {blk, 13}}, {15, {blk, 13}}, {16, {blk, 13}},
-                     {17, {blk, 13}}, {18, {blk, 13}}});
+  expectStanding(L, {{1, {blk, 1}},
+                     {2, {blk, 3}},
+                     {3, {blk, 4}},
+                     {4, {blk, 5}},
+                     {5, {blk, 6}},
+                     {10, {blk, 7}},
+                     {11, {blk, 9}},
+                     {12, {blk, 10}},
+                     {14, {blk, 13}},
+                     {15, {blk, 13}},
+                     {16, {blk, 13}},
+                     {17, {blk, 13}},
+                     {18, {blk, 13}}});
   EXPECT_GT(slot(L, 5).y, lake.top) << "the raptor on the rock stands under water";
   for (int s = 6; s <= 9; ++s) {
     const Box e = slotBox(slot(L, s));
@@ -588,10 +620,24 @@ TEST(World2Records, Level19TheFloodedClimb) {
   EXPECT_DOUBLE_EQ(b12.top - b9.top, 65);
   EXPECT_TRUE(b9.left > b12.left && b9.right < b12.right && b9.bottom > b12.bottom) << "the pillar through block 12";
   // Who stands where.
-  expectStanding(L, {{1, {blk, 1}}, {2, {blk, 3}}, {3, {blk, 4}}, {4, {plt, 3}}, {6, {blk, 8}}, {7, {plt, 6}},
-                     {9, {plt, 8}}, {10, {plt, 11}}, {11, {plt, 13}}, {12, {plt, 14}}, {13, {blk, 14}},
-                     {14, {blk, 14}}, {15, {blk, 11}}, {16, {blk, 12}}, {17, {blk, 9}}, {18, {blk, 9}},
-                     {19, {blk, 12}}, {20, {blk, 12}}});
+  expectStanding(L, {{1, {blk, 1}},
+                     {2, {blk, 3}},
+                     {3, {blk, 4}},
+                     {4, {plt, 3}},
+                     {6, {blk, 8}},
+                     {7, {plt, 6}},
+                     {9, {plt, 8}},
+                     {10, {plt, 11}},
+                     {11, {plt, 13}},
+                     {12, {plt, 14}},
+                     {13, {blk, 14}},
+                     {14, {blk, 14}},
+                     {15, {blk, 11}},
+                     {16, {blk, 12}},
+                     {17, {blk, 9}},
+                     {18, {blk, 9}},
+                     {19, {blk, 12}},
+                     {20, {blk, 12}}});
   for (int s : {5, 8}) {
     const EnemySlot& e = slot(L, s);
     const double above = floor.top - (e.y + e.height / 2);
@@ -612,7 +658,8 @@ TEST(World2Records, Level20TheTriceratopsRooms) {
     int floor, hanging, shelfLow, shelfHigh, wall;
     double floorTop, passage, lowTop, highTop, wallTop;
   };
-  for (const Room& r : {Room{3, 4, 5, 7, 6, 270, 65, 183.5, 108.5, 37.5}, Room{9, 11, 12, 13, 10, 261.5, 58, 175, 102.5, 35.5}}) {
+  for (const Room& r :
+       {Room{3, 4, 5, 7, 6, 270, 65, 183.5, 108.5, 37.5}, Room{9, 11, 12, 13, 10, 261.5, 58, 175, 102.5, 35.5}}) {
     SCOPED_TRACE("room with floor block " + std::to_string(r.floor));
     const Box f = blockBox(L, r.floor), h = blockBox(L, r.hanging), w = blockBox(L, r.wall);
     EXPECT_DOUBLE_EQ(f.top, r.floorTop);
@@ -691,10 +738,10 @@ TEST(World2Records, Level20TheTriceratopsRooms) {
       << "meat 6 beside platform 2";
   EXPECT_TRUE(std::fabs(item(L, 7).x - platform(L, 5).x) < 23 && item(L, 7).y < platform(L, 5).y);
   // Who stands where, and which way they face.
-  expectStanding(L, {{1, {blk, 1}}, {2, {blk, 3}}, {3, {blk, 5}}, {4, {blk, 7}}, {5, {blk, 6}}, {6, {blk, 8}},
-                     {7, {blk, 9}}, {8, {blk, 12}}, {9, {blk, 13}}, {10, {blk, 14}}, {11, {blk, 14}},
-                     {12, {blk, 16}}, {13, {blk, 16}}, {14, {blk, 17}}, {15, {blk, 17}}, {16, {blk, 18}},
-                     {17, {blk, 18}}, {18, {blk, 19}}, {19, {blk, 19}}, {20, {blk, 19}}});
+  expectStanding(L, {{1, {blk, 1}},   {2, {blk, 3}},   {3, {blk, 5}},   {4, {blk, 7}},   {5, {blk, 6}},
+                     {6, {blk, 8}},   {7, {blk, 9}},   {8, {blk, 12}},  {9, {blk, 13}},  {10, {blk, 14}},
+                     {11, {blk, 14}}, {12, {blk, 16}}, {13, {blk, 16}}, {14, {blk, 17}}, {15, {blk, 17}},
+                     {16, {blk, 18}}, {17, {blk, 18}}, {18, {blk, 19}}, {19, {blk, 19}}, {20, {blk, 19}}});
   for (int s : {18, 19}) EXPECT_TRUE(slot(L, s).x > b10.right && slot(L, s).x < tall.left) << "slot " << s;
   EXPECT_TRUE(slot(L, 20).x > tall.left && slot(L, 20).x < tall.right) << "slot 20 in the passage under block 15";
   EXPECT_LT(slot(L, 20).height, 52.5);
@@ -753,26 +800,52 @@ const std::vector<Route>& routes() {
       {17, cat({seq({{blk, 1}, {blk, 4}, {blk, 5}, {blk, 6}, {blk, 7}, {plt, 1}, {blk, 8}, {blk, 10}, {blk, 11}}),
                 plats(2, 5), seq({{blk, 9}, {wat, 1}, {blk, 13}})})},
       // 18: the step, the giant's block, the lake, the small blocks.
-      {18, seq({{blk, 1}, {plt, 1}, {plt, 2}, {blk, 3}, {blk, 4}, {blk, 5}, {wat, 1}, {blk, 7}, {blk, 8}, {blk, 9},
-                {blk, 10}, {blk, 11}, {blk, 12}, {blk, 13}})},
+      {18, seq({{blk, 1},
+                {plt, 1},
+                {plt, 2},
+                {blk, 3},
+                {blk, 4},
+                {blk, 5},
+                {wat, 1},
+                {blk, 7},
+                {blk, 8},
+                {blk, 9},
+                {blk, 10},
+                {blk, 11},
+                {blk, 12},
+                {blk, 13}})},
       // 18: on over the cave, through the second pool to the last meat.
       {18, seq({{blk, 13}, {wat, 2}, {blk, 14}}), 0},
       // 19: over the pillar, into the flood, up the zigzag and along the shelves.
       {19, cat({seq({{blk, 1}, {blk, 3}, {blk, 5}, {blk, 4}, {blk, 5}, {wat, 1}}), plats(1, 17),
                 seq({{blk, 10}, {blk, 14}, {blk, 11}, {blk, 12}, {blk, 9}, {blk, 12}})})},
       // 20: the three rooms, the zigzag and the platforms to the cave.
-      {20, cat({seq({{blk, 1}, {blk, 3}, {blk, 5}, {blk, 7}, {blk, 6}, {blk, 8}, {blk, 9}, {blk, 12}, {blk, 13},
-                     {blk, 10}, {blk, 14}, {blk, 16}, {blk, 17}, {blk, 18}, {blk, 19}}),
-                plats(1, 4), seq({{blk, 20}}), plats(5, 10)}),
+      {20,
+       cat({seq({{blk, 1},
+                 {blk, 3},
+                 {blk, 5},
+                 {blk, 7},
+                 {blk, 6},
+                 {blk, 8},
+                 {blk, 9},
+                 {blk, 12},
+                 {blk, 13},
+                 {blk, 10},
+                 {blk, 14},
+                 {blk, 16},
+                 {blk, 17},
+                 {blk, 18},
+                 {blk, 19}}),
+            plats(1, 4), seq({{blk, 20}}), plats(5, 10)}),
        2},
   };
   return r;
 }
 
-constexpr double kStepUp = 90;     // highest climb on a route; a jump rises 102.7
-constexpr double kSpare = 3;       // spare room over a jump's top
-constexpr double kPace = 0.6;      // share of his top speed at which the hero is held to go
-constexpr double kSwimSpeed = 125; // top speed in water
+constexpr double kStepUp = 90;      // highest climb on a route; a jump rises 102.7
+constexpr double kSpare = 3;        // spare room over a jump's top
+constexpr double kPace = 0.6;       // share of his top speed at which the hero is held to go
+constexpr double kSwimSpeed = 125;  // top speed in water
 
 // The lowest bottom of the ground blocks over [l, r] that hang above the
 // level `top` (blocks standing on it or crossing it are not ceilings).
@@ -891,7 +964,8 @@ TEST(World2Records, MeatInReachAndEnoughFood) {
     }
     const double caveFrames = [&] {
       for (const Reach& a : along)
-        if (a.ref.kind != wat && surf(L, a.ref).left < L.cavePosition.x && L.cavePosition.x < surf(L, a.ref).right + 8.5)
+        if (a.ref.kind != wat && surf(L, a.ref).left < L.cavePosition.x &&
+            L.cavePosition.x < surf(L, a.ref).right + 8.5)
           return a.frames;
       return 1e9;
     }();
@@ -902,7 +976,8 @@ TEST(World2Records, MeatInReachAndEnoughFood) {
       for (const Reach& a : along) {
         const Surf S = surf(L, a.ref);
         if (a.ref.kind == wat) {
-          if (m.x - 13 > S.left && m.x + 13 < S.right && m.y - 13 > S.top && m.y + 13 < S.bottom) when = std::min(when, a.frames);
+          if (m.x - 13 > S.left && m.x + 13 < S.right && m.y - 13 > S.top && m.y + 13 < S.bottom)
+            when = std::min(when, a.frames);
           continue;
         }
         const double stand = S.top - kHeroH / 2;
@@ -978,8 +1053,8 @@ struct Play {
 struct Hop {
   int level;
   Ref from, to;
-  int dir;            // the way he runs and jumps: 1 right, -1 left
-  double runUp = 0;   // how far back from the takeoff edge he starts
+  int dir;           // the way he runs and jumps: 1 right, -1 left
+  double runUp = 0;  // how far back from the takeoff edge he starts
 };
 
 // The hardest hops of each route, jumped in the game as a player would: the
@@ -1029,43 +1104,43 @@ bool hopIn(Play& p, Ref from, Ref to, int dir, double runUp) {
 
 TEST(World2Play, HardestHopsCanBeJumped) {
   const Hop hops[] = {
-      {16, {blk, 5}, {blk, 7}, 1, 150},    // up 48.5 onto the shelf over 110.5
-      {16, {blk, 8}, {plt, 1}, 1},         // onto the bridge
-      {16, {plt, 4}, {plt, 5}, 1},         // the widest spacing, 151, rising
-      {16, {plt, 9}, {plt, 10}, 1},        // out of the low point, up 55.5
-      {16, {plt, 13}, {blk, 9}, 1},        // up 30 onto the high shelf
-      {16, {plt, 16}, {blk, 11}, 1},       // up 69.5 over 108 from the low platforms
-      {16, {blk, 9}, {blk, 11}, 1, 300},   // over the pillar's top in one leap
-      {17, {blk, 7}, {plt, 1}, 1},         // the pit floor up 59 onto platform 1
-      {17, {plt, 1}, {blk, 8}, 1},         // up 63.5
-      {17, {blk, 8}, {blk, 10}, -1},       // up 85 across 40
-      {17, {blk, 10}, {blk, 11}, 1},       // up 88.5 across 20
+      {16, {blk, 5}, {blk, 7}, 1, 150},   // up 48.5 onto the shelf over 110.5
+      {16, {blk, 8}, {plt, 1}, 1},        // onto the bridge
+      {16, {plt, 4}, {plt, 5}, 1},        // the widest spacing, 151, rising
+      {16, {plt, 9}, {plt, 10}, 1},       // out of the low point, up 55.5
+      {16, {plt, 13}, {blk, 9}, 1},       // up 30 onto the high shelf
+      {16, {plt, 16}, {blk, 11}, 1},      // up 69.5 over 108 from the low platforms
+      {16, {blk, 9}, {blk, 11}, 1, 300},  // over the pillar's top in one leap
+      {17, {blk, 7}, {plt, 1}, 1},        // the pit floor up 59 onto platform 1
+      {17, {plt, 1}, {blk, 8}, 1},        // up 63.5
+      {17, {blk, 8}, {blk, 10}, -1},      // up 85 across 40
+      {17, {blk, 10}, {blk, 11}, 1},      // up 88.5 across 20
       {17, {blk, 11}, {plt, 2}, -1},
       {17, {plt, 2}, {plt, 3}, 1},
       {17, {plt, 3}, {plt, 4}, -1},
       {17, {plt, 4}, {plt, 5}, 1},
       {17, {plt, 5}, {blk, 9}, 1},
       {18, {blk, 1}, {plt, 1}, 1},
-      {18, {plt, 1}, {plt, 2}, 1},         // up 63.5
-      {18, {plt, 2}, {blk, 3}, 1},         // onto the tall step
-      {18, {blk, 9}, {blk, 10}, 1, 60},    // the widest of the small gaps, 169
+      {18, {plt, 1}, {plt, 2}, 1},       // up 63.5
+      {18, {plt, 2}, {blk, 3}, 1},       // onto the tall step
+      {18, {blk, 9}, {blk, 10}, 1, 60},  // the widest of the small gaps, 169
       {19, {blk, 1}, {blk, 3}, 1},
-      {19, {blk, 3}, {blk, 5}, 1},         // up 77 onto the shelf that overhangs block 3
+      {19, {blk, 3}, {blk, 5}, 1},  // up 77 onto the shelf that overhangs block 3
       {19, {blk, 5}, {blk, 4}, 1},
-      {19, {plt, 9}, {plt, 10}, 1},        // up 86.5, the turn of the zigzag
-      {19, {plt, 15}, {plt, 16}, -1},      // under shelf 10
+      {19, {plt, 9}, {plt, 10}, 1},    // up 86.5, the turn of the zigzag
+      {19, {plt, 15}, {plt, 16}, -1},  // under shelf 10
       {19, {plt, 16}, {plt, 17}, -1},
-      {19, {plt, 17}, {blk, 10}, 1},       // up 54.5 across 67 from beside the hanging wall
+      {19, {plt, 17}, {blk, 10}, 1},  // up 54.5 across 67 from beside the hanging wall
       {19, {blk, 10}, {blk, 14}, 1},
-      {19, {blk, 11}, {blk, 12}, 1},       // across 84
-      {19, {blk, 12}, {blk, 9}, 1},        // up 65 onto the pillar
-      {20, {blk, 3}, {blk, 5}, -1},        // up 86.5 onto the first shelf, from its open end
-      {20, {blk, 5}, {blk, 7}, 1},         // up 75
-      {20, {blk, 7}, {blk, 6}, 1},         // up 71, against the room's wall
-      {20, {blk, 9}, {blk, 12}, -1},       // up 86.5
+      {19, {blk, 11}, {blk, 12}, 1},  // across 84
+      {19, {blk, 12}, {blk, 9}, 1},   // up 65 onto the pillar
+      {20, {blk, 3}, {blk, 5}, -1},   // up 86.5 onto the first shelf, from its open end
+      {20, {blk, 5}, {blk, 7}, 1},    // up 75
+      {20, {blk, 7}, {blk, 6}, 1},    // up 71, against the room's wall
+      {20, {blk, 9}, {blk, 12}, -1},  // up 86.5
       {20, {blk, 12}, {blk, 13}, 1},
       {20, {blk, 13}, {blk, 10}, 1},
-      {20, {blk, 19}, {plt, 1}, -1},       // up 73.5 out of the passage under block 15
+      {20, {blk, 19}, {plt, 1}, -1},  // up 73.5 out of the passage under block 15
       {20, {plt, 1}, {plt, 2}, 1},
       {20, {plt, 2}, {plt, 3}, -1},
       {20, {plt, 3}, {plt, 4}, 1},
@@ -1206,7 +1281,8 @@ TEST(World2Play, Level19RaptorsFallIntoTheFlood) {
   for (int s : {4, 5, 7, 8, 9, 10, 11, 12}) {
     const core::Enemy& e = p.g.enemies[s - 1];
     const double x = p.g.scene.x(e.sprite), bottom = p.g.scene.y(e.sprite) + 20;
-    const bool onFloor = std::fabs(bottom - floor.top) < 1, onBlock8 = std::fabs(bottom - b8.top) < 1 && x > b8.left - 25 && x < b8.right + 25;
+    const bool onFloor = std::fabs(bottom - floor.top) < 1,
+               onBlock8 = std::fabs(bottom - b8.top) < 1 && x > b8.left - 25 && x < b8.right + 25;
     EXPECT_TRUE(onFloor || onBlock8) << "slot " << s << " at " << x << ", " << bottom;
     EXPECT_TRUE(x > water.left && x < water.right) << "slot " << s << " in the flood";
   }

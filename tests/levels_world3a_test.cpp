@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "core/game.h"
-#include "tests/harness.h"
 #include "levels/layout.h"
+#include "tests/harness.h"
 #include "tests/level_checks.h"
 
 namespace {
@@ -108,9 +108,7 @@ const std::vector<Figures>& figures() {
   return f;
 }
 
-TEST(World3Records, Levels21To25HoldTheirFigures) {
-  expectFigures(figures());
-}
+TEST(World3Records, Levels21To25HoldTheirFigures) { expectFigures(figures()); }
 
 // Level 23 is given block by block, with the nest and eggs drawn by their
 // own pictures, and its boss in slot 1.
@@ -122,12 +120,18 @@ TEST(World3Records, LevelTwentyThreeAsGiven) {
   };
   const std::string g = "images/ground1000.png", nest = "images/nest1.png", egg = "images/egg1.png";
   const B given[] = {
-      {815.5, 73, 459.75, 321.5, g, 1, 0},    {60.5, 359.5, 29.25, 171.75, g, 1, 0},
-      {857, 53, 482, 7, g, 1, 0},             {111.5, 218, 380.25, 112.5, g, 1, 0},
-      {333, 403.5, 1031.5, 194.75, g, 1, 0},  {157, 37.5, 733, 281.75, nest, 1, 0},
-      {31, 64, 644, 255.5, nest, 1, 0},       {37.5, 59.5, 809.75, 264.75, nest, 1, 0},
-      {34, 47.5, 681.5, 243.75, egg, 0, 1},   {39.5, 52.5, 758.75, 249.75, egg, 0, 1},
-      {34.5, 45.5, 719.25, 247.25, egg, 0, 1}, {158, 26, 479, 153.5, g, 1, 0},
+      {815.5, 73, 459.75, 321.5, g, 1, 0},
+      {60.5, 359.5, 29.25, 171.75, g, 1, 0},
+      {857, 53, 482, 7, g, 1, 0},
+      {111.5, 218, 380.25, 112.5, g, 1, 0},
+      {333, 403.5, 1031.5, 194.75, g, 1, 0},
+      {157, 37.5, 733, 281.75, nest, 1, 0},
+      {31, 64, 644, 255.5, nest, 1, 0},
+      {37.5, 59.5, 809.75, 264.75, nest, 1, 0},
+      {34, 47.5, 681.5, 243.75, egg, 0, 1},
+      {39.5, 52.5, 758.75, 249.75, egg, 0, 1},
+      {34.5, 45.5, 719.25, 247.25, egg, 0, 1},
+      {158, 26, 479, 153.5, g, 1, 0},
   };
   const LevelLayout& L = rec(23);
   ASSERT_EQ(L.groundBlocks.size(), std::size(given));
@@ -479,9 +483,9 @@ TEST(World3Records, TheClimbIsAChainOfJumps) {
     const Point q = L.platformPositions[k - 1];
     return Stop{"platform", q.x - 23, q.x + 23, q.y - 6.5};
   };
-  const std::vector<Stop> route = {b(1),  p(1),  p(2),  p(3),  b(3),  p(4),  p(5),  p(6),  b(4),  p(7),
-                                   p(8),  p(9),  b(6),  p(10), p(11), p(12), b(9),  b(7),  p(13), p(14),
-                                   p(15), p(16), p(17), p(18), p(19), p(20), b(5)};
+  const std::vector<Stop> route = {b(1),  p(1),  p(2),  p(3),  b(3),  p(4),  p(5),  p(6),  b(4),
+                                   p(7),  p(8),  p(9),  b(6),  p(10), p(11), p(12), b(9),  b(7),
+                                   p(13), p(14), p(15), p(16), p(17), p(18), p(19), p(20), b(5)};
   for (size_t k = 1; k < route.size(); ++k) {
     SCOPED_TRACE("stop " + std::to_string(k + 1) + ", a " + route[k].what + " at x " + std::to_string(route[k].left));
     const Stop &a = route[k - 1], &c = route[k];
@@ -539,29 +543,29 @@ TEST(World3Play, HardestHopsCanBeJumpedInTheGame) {
     double runup;  // where the hero starts, measured back from the edge he jumps from
   };
   const Hop hops[] = {
-      {21, {4, 0}, {5, 0}, 60},    // up 75 onto the first pillar
-      {21, {5, 0}, {6, 0}, 50},    // pillar to pillar over the first fire pit
-      {21, {8, 0}, {9, 0}, 60},    // off the last pillar across 105.5 to the high block
-      {21, {9, 0}, {10, 0}, 120},  // across 136 onto the lip before the left post
-      {21, {10, 0}, {11, 0}, 20},  // up onto the left post
-      {21, {11, 0}, {12, 0}, 30},  // post to post over the basin fire
-      {21, {10, 0}, {13, 0}, 35},  // from the right lip across 147.5
-      {21, {13, 0}, {14, 0}, 120}, // over the hovering fire
-      {25, {3, 0}, {4, 0}, 200},   // up 88 over the first lava pit
-      {25, {0, 3}, {0, 4}, 45},    // the longest hop over the lava floor
-      {25, {0, 6}, {0, 7}, 45},    // the shortest, up to the highest platform
-      {25, {0, 20}, {3, 0}, 45},   // off the last platform onto the pillars
-      {25, {5, 0}, {6, 0}, 150},   // across the widest lava pit
-      {22, {0, 1}, {0, 2}, 45},    // up the shaft
-      {22, {0, 3}, {3, 0}, 45},    // onto block 3
-      {22, {0, 6}, {4, 0}, 45},    // out of the channel onto block 4
-      {22, {0, 8}, {0, 9}, 45},    // back left over block 4
-      {22, {0, 9}, {6, 0}, 45},    // onto the slab
-      {22, {0, 12}, {9, 0}, 45},   // onto the thin ledge
-      {22, {9, 0}, {7, 0}, 100},   // up onto the column's top
-      {22, {7, 0}, {0, 13}, 100},  // out along the top
-      {22, {0, 15}, {0, 16}, 45},  // to the highest platform
-      {22, {0, 20}, {5, 0}, 45},   // down to the cave's block
+      {21, {4, 0}, {5, 0}, 60},     // up 75 onto the first pillar
+      {21, {5, 0}, {6, 0}, 50},     // pillar to pillar over the first fire pit
+      {21, {8, 0}, {9, 0}, 60},     // off the last pillar across 105.5 to the high block
+      {21, {9, 0}, {10, 0}, 120},   // across 136 onto the lip before the left post
+      {21, {10, 0}, {11, 0}, 20},   // up onto the left post
+      {21, {11, 0}, {12, 0}, 30},   // post to post over the basin fire
+      {21, {10, 0}, {13, 0}, 35},   // from the right lip across 147.5
+      {21, {13, 0}, {14, 0}, 120},  // over the hovering fire
+      {25, {3, 0}, {4, 0}, 200},    // up 88 over the first lava pit
+      {25, {0, 3}, {0, 4}, 45},     // the longest hop over the lava floor
+      {25, {0, 6}, {0, 7}, 45},     // the shortest, up to the highest platform
+      {25, {0, 20}, {3, 0}, 45},    // off the last platform onto the pillars
+      {25, {5, 0}, {6, 0}, 150},    // across the widest lava pit
+      {22, {0, 1}, {0, 2}, 45},     // up the shaft
+      {22, {0, 3}, {3, 0}, 45},     // onto block 3
+      {22, {0, 6}, {4, 0}, 45},     // out of the channel onto block 4
+      {22, {0, 8}, {0, 9}, 45},     // back left over block 4
+      {22, {0, 9}, {6, 0}, 45},     // onto the slab
+      {22, {0, 12}, {9, 0}, 45},    // onto the thin ledge
+      {22, {9, 0}, {7, 0}, 100},    // up onto the column's top
+      {22, {7, 0}, {0, 13}, 100},   // out along the top
+      {22, {0, 15}, {0, 16}, 45},   // to the highest platform
+      {22, {0, 20}, {5, 0}, 45},    // down to the cave's block
   };
   for (const Hop& c : hops) {
     SCOPED_TRACE("level " + std::to_string(c.level) + " from " + std::to_string(c.from.block) + "/" +

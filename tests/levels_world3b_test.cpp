@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "core/game.h"
-#include "tests/harness.h"
 #include "levels/layout.h"
+#include "tests/harness.h"
 #include "tests/level_checks.h"
 
 namespace {
@@ -108,9 +108,7 @@ const std::vector<Figures>& figures() {
   return f;
 }
 
-TEST(World3Records, Levels26To30HoldTheirFigures) {
-  expectFigures(figures());
-}
+TEST(World3Records, Levels26To30HoldTheirFigures) { expectFigures(figures()); }
 
 // ---- Level 26: the lava corridor ----
 
@@ -189,7 +187,7 @@ TEST(World3Records, Level26PoolsFillEveryGapWithPlatformsOverTheWideOnes) {
   const int dropOver[6] = {3, 4, 5, 5, 6, 8};
   std::vector<double> dropY;
   for (int k = 15; k <= 20; ++k) {
-    const EnemySlot& s = slot(n, k), &pool = slot(n, dropOver[k - 15]);
+    const EnemySlot &s = slot(n, k), &pool = slot(n, dropOver[k - 15]);
     EXPECT_TRUE(s.x > leftOf(pool) && s.x < rightOf(pool)) << "drop " << k;
     dropY.push_back(s.y);
     // between the platforms, not onto one
@@ -326,7 +324,8 @@ TEST(World3Records, Level27DescendsFromTheLavaFloorToTheFloodedBasin) {
   EXPECT_DOUBLE_EQ(bottomOf(slot(n, 16)), blockBox(n, 12).top);
   EXPECT_DOUBLE_EQ(bottomOf(slot(n, 18)), blockBox(n, 12).top);
   EXPECT_DOUBLE_EQ(topOf(slot(n, 17)), water.top);
-  for (int k : {19, 20}) EXPECT_TRUE(topOf(slot(n, k)) > water.top + kHeroH && bottomOf(slot(n, k)) < blockBox(n, 12).top - kHeroH);
+  for (int k : {19, 20})
+    EXPECT_TRUE(topOf(slot(n, k)) > water.top + kHeroH && bottomOf(slot(n, k)) < blockBox(n, 12).top - kHeroH);
   for (int k = 16; k <= 20; ++k) EXPECT_TRUE(leftOf(slot(n, k)) > water.left && rightOf(slot(n, k)) < wallR.left);
   // Drops laid below the band, at x 258.5 to 1390 and y 1022.5 to 1028.5.
   std::vector<double> dx, dy;
@@ -429,8 +428,11 @@ TEST(World3Records, Level28IsAShaftLinedWithLava) {
     bool fromLeft;
     double top, bottom;
   };
-  const Col cols[] = {{3, true, 545.5, 2113}, {4, false, 2060, 2674}, {5, true, 2771.5, 3668.5},
-                      {6, false, 3973, 4404.5}, {7, true, 4750, 4942}};
+  const Col cols[] = {{3, true, 545.5, 2113},
+                      {4, false, 2060, 2674},
+                      {5, true, 2771.5, 3668.5},
+                      {6, false, 3973, 4404.5},
+                      {7, true, 4750, 4942}};
   std::vector<double> passages;
   for (const Col& c : cols) {
     SCOPED_TRACE("column " + std::to_string(c.slot));
@@ -452,8 +454,10 @@ TEST(World3Records, Level28IsAShaftLinedWithLava) {
   double lo = -1e9, hi = 1e9;
   for (const Col& c : cols) {
     const EnemySlot& s = slot(n, c.slot);
-    if (c.fromLeft) lo = std::max(lo, rightOf(s) + kHeroW / 2 + 2);
-    else hi = std::min(hi, leftOf(s) - kHeroW / 2 - 2);
+    if (c.fromLeft)
+      lo = std::max(lo, rightOf(s) + kHeroW / 2 + 2);
+    else
+      hi = std::min(hi, leftOf(s) - kHeroW / 2 - 2);
   }
   EXPECT_GT(hi - lo, 20);
   // The corridor at the bottom, 208.5 high, and the cave against block 5.
@@ -486,8 +490,11 @@ TEST(World3Records, Level29IsGivenBlockBySlotForTheBossPhases) {
   struct B {
     double w, h, x, y;
   };
-  const B blocks[5] = {{2860, 355.5, 1429.5, 449.75}, {122, 344.5, -261.5, 171.25}, {528.5, 187, 3123.25, 400},
-                       {190.5, 396, 3467.75, 335}, {268.5, 138.5, -123.25, 412.25}};
+  const B blocks[5] = {{2860, 355.5, 1429.5, 449.75},
+                       {122, 344.5, -261.5, 171.25},
+                       {528.5, 187, 3123.25, 400},
+                       {190.5, 396, 3467.75, 335},
+                       {268.5, 138.5, -123.25, 412.25}};
   for (int k = 0; k < 5; ++k) {
     const GroundBlock& b = L.groundBlocks[k];
     EXPECT_TRUE(same(b.width, blocks[k].w) && same(b.height, blocks[k].h) && same(b.x, blocks[k].x) &&
@@ -530,11 +537,11 @@ TEST(World3Records, Level30IsFivePicturesAndTheLastCave) {
     double w, h, x, y;
     const char* fill;
   };
-  const B blocks[8] = {{482, 322, 240, 158, "images/ending1.png"},     {500.5, 322, 730.75, 158, "images/ending2.png"},
-                       {501.5, 322, 1230.75, 158, "images/ending3.png"}, {500, 322, 1731, 158, "images/ending4.png"},
-                       {501, 322, 2231, 158, "images/ending5.png"},     {494, 182, 2728.5, 338, "images/ending6.png"},
-                       {336, 411.5, 3140.5, 192.75, "images/ending6.png"},
-                       {194, 362.5, -95.5, -114.25, "images/ending6.png"}};
+  const B blocks[8] = {
+      {482, 322, 240, 158, "images/ending1.png"},         {500.5, 322, 730.75, 158, "images/ending2.png"},
+      {501.5, 322, 1230.75, 158, "images/ending3.png"},   {500, 322, 1731, 158, "images/ending4.png"},
+      {501, 322, 2231, 158, "images/ending5.png"},        {494, 182, 2728.5, 338, "images/ending6.png"},
+      {336, 411.5, 3140.5, 192.75, "images/ending6.png"}, {194, 362.5, -95.5, -114.25, "images/ending6.png"}};
   for (int k = 0; k < 8; ++k) {
     SCOPED_TRACE("block " + std::to_string(k + 1));
     const GroundBlock& b = L.groundBlocks[k];
@@ -593,9 +600,9 @@ TEST(World3Play, PicturesAlongTheWay) {
     int level;
     Point at;  // level coordinates of the hero
   };
-  const Place places[] = {{26, {1478, 213}},   {26, {2994.5, 241}}, {26, {4614, 177}},   {26, {5150, 180}},
-                          {27, {1250, 201.5}}, {27, {1400, 560}},   {27, {1300, 678.5}}, {27, {600, 890.5}},
-                          {27, {300, 1010}},   {27, {1200, 1250}},  {28, {560, 1400}},   {28, {560, 3300}},
+  const Place places[] = {{26, {1478, 213}},   {26, {2994.5, 241}},  {26, {4614, 177}},   {26, {5150, 180}},
+                          {27, {1250, 201.5}}, {27, {1400, 560}},    {27, {1300, 678.5}}, {27, {600, 890.5}},
+                          {27, {300, 1010}},   {27, {1200, 1250}},   {28, {560, 1400}},   {28, {560, 3300}},
                           {28, {560, 4800}},   {28, {1300, 4921.5}}, {29, {1500, 252.5}}, {30, {1500, -22}},
                           {30, {2700, 227.5}}};
   int k = 0, last = 0;
@@ -652,10 +659,10 @@ TEST(World3Play, Level26LavaSparesThePlatformAndTakesTheGap) {
 TEST(World3Play, Level27PostAndFirstColumnArePassedInTheGame) {
   struct Case {
     const char* what;
-    Point from;      // level coordinates of the hero
-    int dir;         // held direction
-    int jumpEvery;   // frames between jump presses (0: one jump at the start)
-    double pastX;    // he must get beyond this x (level), alive
+    Point from;     // level coordinates of the hero
+    int dir;        // held direction
+    int jumpEvery;  // frames between jump presses (0: one jump at the start)
+    double pastX;   // he must get beyond this x (level), alive
   };
   const Case cases[] = {
       {"over the lava post from the rock", {495, 830.5}, -1, 0, 410},
@@ -667,9 +674,10 @@ TEST(World3Play, Level27PostAndFirstColumnArePassedInTheGame) {
     h.enterLevel(27);
     core::Game& g = h.game();
     for (int k = 11; k <= 15; ++k) g.scene.setPosition(g.enemies[k - 1].sprite, -2599, 3000);  // no drops
-    for (int k : {9, 10}) g.scene.setPosition(g.enemies[k - 1].sprite, -2599, 3000);             // no flames
+    for (int k : {9, 10}) g.scene.setPosition(g.enemies[k - 1].sprite, -2599, 3000);           // no flames
     const auto off = [&] {
-      return Point{g.scene.x(g.ground[0]) - rec(27).groundBlocks[0].x, g.scene.y(g.ground[0]) - rec(27).groundBlocks[0].y};
+      return Point{g.scene.x(g.ground[0]) - rec(27).groundBlocks[0].x,
+                   g.scene.y(g.ground[0]) - rec(27).groundBlocks[0].y};
     };
     g.scene.setPosition(g.player1.sprite, c.from.x + off().x, c.from.y + off().y);
     g.physics.setVelocity(g.player1.sprite, 0, 0);
@@ -775,8 +783,10 @@ TEST(World3Play, Level29TheTRexIsDrivenIntoThePoolAndItsSkeletonFalls) {
   };
   const auto step = [&](bool attack) {
     // One press per two frames: down, then up once the hammer is out.
-    if (attack && !attackHeld) h.key("j", "down"), attackHeld = true;
-    else if (attackHeld) h.key("j", "up"), attackHeld = false;
+    if (attack && !attackHeld)
+      h.key("j", "down"), attackHeld = true;
+    else if (attackHeld)
+      h.key("j", "up"), attackHeld = false;
     h.frames(1);
     ++frame;
   };
@@ -833,8 +843,10 @@ TEST(World3Play, Level29TheTRexIsDrivenIntoThePoolAndItsSkeletonFalls) {
     const double gap = rexLeft() - (hero() + kHeroW / 2);
     setRun(gap > 60 ? 1 : gap < 40 ? -1 : 0);
     const auto [vx, vy] = g.physics.velocity(g.player1.sprite);
-    if (!jumpHeld && std::fabs(vy) < 1) h.key("k", "down"), jumpHeld = true;
-    else if (jumpHeld && vy > 0) h.key("k", "up"), jumpHeld = false;
+    if (!jumpHeld && std::fabs(vy) < 1)
+      h.key("k", "down"), jumpHeld = true;
+    else if (jumpHeld && vy > 0)
+      h.key("k", "up"), jumpHeld = false;
     const double before = boss.health;
     step(vy < -1);
     taken += static_cast<int>(before - std::max(boss.health, 0.0));

@@ -93,7 +93,7 @@ struct LockCase {
 
 TEST(Menus, LevelButtonsOpenOnlyUpToTheStoredProgress) {
   const LockCase cases[] = {
-      {1, 1, 1, true},  {1, 1, 2, false},  {11, 1, 10, true}, {11, 2, 1, true},
+      {1, 1, 1, true},   {1, 1, 2, false},  {11, 1, 10, true}, {11, 2, 1, true},
       {11, 2, 2, false}, {11, 3, 1, false}, {12, 2, 2, true},  {12, 2, 3, false},
   };
   for (const LockCase& c : cases) {
@@ -101,8 +101,8 @@ TEST(Menus, LevelButtonsOpenOnlyUpToTheStoredProgress) {
     toLevelSelect(h, c.world);
     const ObjId button = h->levelButtons[c.k - 1];
     const std::string shown = h->scene.image(button);
-    EXPECT_EQ(shown == "images/levellockbutton.png", !c.opens) << "a " << c.stored << " world " << c.world
-                                                               << " button " << c.k;
+    EXPECT_EQ(shown == "images/levellockbutton.png", !c.opens)
+        << "a " << c.stored << " world " << c.world << " button " << c.k;
     h.touch("began", levelX(c.k), levelY(c.k));
     h.frames(1);
     const std::string pressed = "images/level" + std::to_string(c.k) + "buttonpress.png";
@@ -216,15 +216,13 @@ TEST(Menus, PauseResumeAndMenu) {
   EXPECT_EQ(h->scene.image(h->pauseButton), "images/unpause1button.png");
   EXPECT_FALSE(h->physics.running());
   EXPECT_EQ(core::occurrences(h.soundsLastFrame(), "buttonSound"), 1);
-  for (ObjId b : {h->resumeButton, h->menuButton, h->controlButton, h->key1Screen})
-    EXPECT_TRUE(h->scene.visible(b));
+  for (ObjId b : {h->resumeButton, h->menuButton, h->controlButton, h->key1Screen}) EXPECT_TRUE(h->scene.visible(b));
   h.tap(420, 30);
   h.frames(1);
   EXPECT_EQ(h->gamestate, core::statePlaying);
   EXPECT_EQ(h->scene.image(h->pauseButton), "images/pause1button.png");
   EXPECT_EQ(core::occurrences(h.soundsLastFrame(), "buttonSound"), 1);
-  for (ObjId b : {h->resumeButton, h->menuButton, h->controlButton, h->key1Screen})
-    EXPECT_FALSE(h->scene.visible(b));
+  for (ObjId b : {h->resumeButton, h->menuButton, h->controlButton, h->key1Screen}) EXPECT_FALSE(h->scene.visible(b));
 
   // Resume by the resume button, which shows its pressed image while held.
   h.tap(420, 30);
@@ -298,7 +296,7 @@ TEST(Menus, ApplicationSuspendPausesOnlyInPlay) {
     h.frames(1);
     EXPECT_EQ(h->gamestate, core::statePaused);
   }
-  const int elsewhere[] = {core::stateTitle, core::stateWorldSelect, core::stateLevelSelect2,
+  const int elsewhere[] = {core::stateTitle,  core::stateWorldSelect,   core::stateLevelSelect2,
                            core::statePaused, core::stateStageComplete, core::stateBindJump};
   for (int state : elsewhere) {
     Harness h;
@@ -410,7 +408,6 @@ TEST(Menus, TitlePictureSlidesInAfterTheMenuButNotAfterAStageComplete) {
   s.frames(10);
   EXPECT_DOUBLE_EQ(s->scene.x(s->titleImage), 240);
 }
-
 
 // A release in a state that the button's guard excludes changes at most its
 // image (and the back button still sounds).

@@ -107,8 +107,7 @@ TEST_F(Mix, TheLoudestOverlapOverAnyTrackStaysBelowFullScale) {
     EXPECT_GT(track.samples, 44100L * 2 * 50) << core::Game::kMusicFiles[t] << ": the whole track";
     EXPECT_EQ(track.clipped, 0) << core::Game::kMusicFiles[t];
     musicPeak = std::max(musicPeak, track.peak);
-    std::printf("%-20s peak %6.1f dBFS  rms %6.1f dBFS\n", core::Game::kMusicFiles[t], track.peakDb(),
-                track.rmsDb());
+    std::printf("%-20s peak %6.1f dBFS  rms %6.1f dBFS\n", core::Game::kMusicFiles[t], track.peakDb(), track.rmsDb());
   }
 
   // The effects that can start in one frame, started together.
@@ -119,9 +118,11 @@ TEST_F(Mix, TheLoudestOverlapOverAnyTrackStaysBelowFullScale) {
   for (const auto& set : sets) {
     std::vector<int> fx;
     for (const char* name : set) fx.push_back(audio->loadEffect(name, std::string("sounds/") + name + ".wav"));
-    const Meter effects = measure([&] {
-      for (int e : fx) audio->playEffect(e);
-    }, false);
+    const Meter effects = measure(
+        [&] {
+          for (int e : fx) audio->playEffect(e);
+        },
+        false);
     std::printf("%s+%s+%s+%s peak %6.1f dBFS\n", set[0], set[1], set[2], set[3], effects.peakDb());
     // However the music lines up beneath them, the sum stays below full scale.
     EXPECT_LT(effects.peak + musicPeak, 1.0) << set[0] << " set: effects " << effects.peak << ", music " << musicPeak;
@@ -129,9 +130,11 @@ TEST_F(Mix, TheLoudestOverlapOverAnyTrackStaysBelowFullScale) {
     // And played over a track, as heard: nothing clips.
     const int m = audio->loadMusic(core::Game::kMusicFiles[6]);
     audio->playMusic(m, -1);
-    const Meter both = measure([&] {
-      for (int e : fx) audio->playEffect(e);
-    }, false);
+    const Meter both = measure(
+        [&] {
+          for (int e : fx) audio->playEffect(e);
+        },
+        false);
     audio->releaseMusic(m);
     EXPECT_EQ(both.clipped, 0);
     EXPECT_LT(both.peak, 1.0);

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/harness.h"
 #include "platform/script.h"
+#include "tests/harness.h"
 
 namespace bot {
 

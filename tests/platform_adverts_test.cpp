@@ -72,9 +72,8 @@ TEST(PlatformAdverts, AnOpenInterstitialReportsTheAppSuspended) {
   testing::HeadlessApp h;
   Adverts& ads = h.app->adverts();
   std::vector<std::string> log;
-  h.app->input().addSystemListener([&](const SystemEvent& e) {
-    log.push_back(std::to_string(h.app->frameCount()) + " " + e.type);
-  });
+  h.app->input().addSystemListener(
+      [&](const SystemEvent& e) { log.push_back(std::to_string(h.app->frameCount()) + " " + e.type); });
   h.app->addFrameHandler([&] {
     if (h.app->frameCount() == 20 || h.app->frameCount() == 30) ads.showInterstitial();
   });

@@ -153,13 +153,24 @@ TEST(PlatformInput, KeyAndControllerNames) {
     SDL_Scancode sc;
     const char* name;
   } keys[] = {
-      {SDL_SCANCODE_A, "a"},         {SDL_SCANCODE_Z, "z"},          {SDL_SCANCODE_0, "0"},
-      {SDL_SCANCODE_7, "7"},         {SDL_SCANCODE_SPACE, "space"},  {SDL_SCANCODE_RETURN, "enter"},
-      {SDL_SCANCODE_TAB, "tab"},     {SDL_SCANCODE_BACKSPACE, "deleteBack"},
-      {SDL_SCANCODE_LEFT, "left"},   {SDL_SCANCODE_DOWN, "down"},    {SDL_SCANCODE_RSHIFT, "rightShift"},
-      {SDL_SCANCODE_LCTRL, "leftCtrl"}, {SDL_SCANCODE_RALT, "rightAlt"}, {SDL_SCANCODE_F1, "f1"},
-      {SDL_SCANCODE_F12, "f12"},     {SDL_SCANCODE_VOLUMEUP, "volumeUp"},
-      {SDL_SCANCODE_ESCAPE, "back"}, {SDL_SCANCODE_AC_BACK, "back"},
+      {SDL_SCANCODE_A, "a"},
+      {SDL_SCANCODE_Z, "z"},
+      {SDL_SCANCODE_0, "0"},
+      {SDL_SCANCODE_7, "7"},
+      {SDL_SCANCODE_SPACE, "space"},
+      {SDL_SCANCODE_RETURN, "enter"},
+      {SDL_SCANCODE_TAB, "tab"},
+      {SDL_SCANCODE_BACKSPACE, "deleteBack"},
+      {SDL_SCANCODE_LEFT, "left"},
+      {SDL_SCANCODE_DOWN, "down"},
+      {SDL_SCANCODE_RSHIFT, "rightShift"},
+      {SDL_SCANCODE_LCTRL, "leftCtrl"},
+      {SDL_SCANCODE_RALT, "rightAlt"},
+      {SDL_SCANCODE_F1, "f1"},
+      {SDL_SCANCODE_F12, "f12"},
+      {SDL_SCANCODE_VOLUMEUP, "volumeUp"},
+      {SDL_SCANCODE_ESCAPE, "back"},
+      {SDL_SCANCODE_AC_BACK, "back"},
   };
   for (const Case& c : keys) EXPECT_EQ(keyNameFromScancode(c.sc), c.name);
   EXPECT_EQ(controllerButtonName(SDL_CONTROLLER_BUTTON_A), "buttonA");
@@ -199,10 +210,10 @@ TEST(PlatformInput, AppDropsKeyRepeatAndKeepsWindowKeysToItself) {
   KeyLog keys;
   keys.attach(*h.app);
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-  for (SDL_Event e : {keyEvent(SDL_KEYDOWN, SDL_SCANCODE_RIGHT, false), keyEvent(SDL_KEYDOWN, SDL_SCANCODE_RIGHT, true),
-                      keyEvent(SDL_KEYDOWN, SDL_SCANCODE_RIGHT, true), keyEvent(SDL_KEYDOWN, SDL_SCANCODE_F11, false),
-                      keyEvent(SDL_KEYDOWN, SDL_SCANCODE_RETURN, false, KMOD_LALT),
-                      keyEvent(SDL_KEYUP, SDL_SCANCODE_RIGHT, false)})
+  for (SDL_Event e :
+       {keyEvent(SDL_KEYDOWN, SDL_SCANCODE_RIGHT, false), keyEvent(SDL_KEYDOWN, SDL_SCANCODE_RIGHT, true),
+        keyEvent(SDL_KEYDOWN, SDL_SCANCODE_RIGHT, true), keyEvent(SDL_KEYDOWN, SDL_SCANCODE_F11, false),
+        keyEvent(SDL_KEYDOWN, SDL_SCANCODE_RETURN, false, KMOD_LALT), keyEvent(SDL_KEYUP, SDL_SCANCODE_RIGHT, false)})
     ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
   h.app->queueKey("space", "down");  // scripted events come first
   h.app->runFrame(false);

@@ -174,7 +174,7 @@ TEST(PlatformPhysics, ShiftMovesTheListedBodiesTogetherAndPutsTheOthersBack) {
   World w;
   ObjId g = w.ground(240, 300, 480, 20);
   ObjId resting = w.box(100, 280, 20, 20);
-  ObjId falling = w.box(600, 100, 20, 20);  // beside the ground
+  ObjId falling = w.box(600, 100, 20, 20);         // beside the ground
   ObjId bare = w.scene.newImage("b.png", 10, 10);  // a sprite without a body
   ObjId hero = w.box(200, 280, 20, 20);
   w.physics.setVelocity(falling, 45, 0);

@@ -234,7 +234,8 @@ TEST(PlatformRender, AFrameCountsAsChangedExactlyWhenItWouldLookDifferent) {
       {"removed", [&] { s.remove(t); }},
       {"hidden", [&] { s.setVisible(a, false); }},
       {"window size", [&] { window->w = 470; }},
-      {"banner", [&] {
+      {"banner",
+       [&] {
          ads.initialise("app", [](const AdEvent&) {});
          for (int i = 0; i < Adverts::kInitFrames; ++i) ads.tick();
          ads.load("banner", "unit");

@@ -76,8 +76,8 @@ TEST(PlatformScript, QueuedFrameReachesTheGameBeforeItsHandler) {
     queueFrame(*s, f, *h.app);
     h.app->runFrame(false);
   }
-  EXPECT_EQ(log, (std::vector<std::string>{"frame 1", "2 a down", "applicationSuspend", "frame 2", "3 a up",
-                                           "frame 3"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"frame 1", "2 a down", "applicationSuspend", "frame 2", "3 a up", "frame 3"}));
 }
 
 TEST(PlatformScript, FrameLists) {

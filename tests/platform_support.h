@@ -72,8 +72,7 @@ struct Picture {
   }
 };
 
-inline constexpr Rgba kRed{255, 0, 0, 255}, kGreen{0, 200, 0, 255}, kBlue{0, 0, 255, 255},
-    kBlack{0, 0, 0, 255};
+inline constexpr Rgba kRed{255, 0, 0, 255}, kGreen{0, 200, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255};
 
 // A headless app over a data folder with images/tile16.png (green, red corner)
 // and images/red.png, and a store in its own folder.

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "core/game.h"
-#include "tests/harness.h"
 #include "levels/layout.h"
+#include "tests/harness.h"
 
 namespace {
 
@@ -338,9 +338,7 @@ TEST(Scroll, FirstFrameOfLevelOneBringsTheHeroToTwoHundred) {
   ASSERT_EQ(h->levelloaded, 1);
   EXPECT_NEAR(px(h), 200 + pvx(h) / 30, 0.5);
 
-  auto near = [&](double got, double want, const std::string& what) {
-    EXPECT_NEAR(got, want, 1e-6) << what;
-  };
+  auto near = [&](double got, double want, const std::string& what) { EXPECT_NEAR(got, want, 1e-6) << what; };
   for (int k = 0; k < Game::kGround; ++k) {
     const double x0 = k < (int)L.groundBlocks.size() ? L.groundBlocks[k].x : 0;
     near(h->scene.x(h->ground[k]), x0 + d, "ground" + std::to_string(k + 1));
@@ -429,10 +427,14 @@ TEST(Water, APointOnABlockEdgeIsOutside) {
   };
   // Water block at (300, 200), 100 by 60: x 250..350, y 170..230.
   const Case cases[] = {
-      {"centre", 300, 200, 1},       {"left edge", 250, 200, 0},
-      {"right edge", 350, 200, 0},   {"top edge", 300, 170, 0},
-      {"bottom edge", 300, 230, 0},  {"just inside left", 250.01, 200, 1},
-      {"just inside top", 300, 170.01, 1}, {"empty block at the origin", 0, 0, 0},
+      {"centre", 300, 200, 1},
+      {"left edge", 250, 200, 0},
+      {"right edge", 350, 200, 0},
+      {"top edge", 300, 170, 0},
+      {"bottom edge", 300, 230, 0},
+      {"just inside left", 250.01, 200, 1},
+      {"just inside top", 300, 170.01, 1},
+      {"empty block at the origin", 0, 0, 0},
   };
   Harness h;
   LevelLayout L = flatLevel();
@@ -594,12 +596,10 @@ TEST(Background, LongRunsEitherWayKeepTheTilesEdgeToEdge) {
     for (int k = 0; k < 3; ++k) {
       const double gap = t[(k + 1) % 3] - t[k];
       if (std::abs(gap - 590) > 1e-6 && std::abs(gap + 1180) > 1e-6)
-        faults.push_back("frame " + std::to_string(h.app().frameCount()) + ": gap " +
-                         std::to_string(gap));
+        faults.push_back("frame " + std::to_string(h.app().frameCount()) + ": gap " + std::to_string(gap));
     }
     const double lo = *std::min_element(t, t + 3) - 295, hi = *std::max_element(t, t + 3) + 295;
-    if (lo > 0 || hi < 480) faults.push_back("screen not covered at frame " +
-                                             std::to_string(h.app().frameCount()));
+    if (lo > 0 || hi < 480) faults.push_back("screen not covered at frame " + std::to_string(h.app().frameCount()));
   });
   last1 = h->scene.x(h->background[0]);
   holdRight(h);
@@ -612,8 +612,7 @@ TEST(Background, LongRunsEitherWayKeepTheTilesEdgeToEdge) {
   EXPECT_GE(rightWraps, 2);
   EXPECT_GE(wraps - rightWraps, 4);
 
-  for (auto id : {h->titleImage, h->playButton, h->moregamesButton, h->menuBackground})
-    h->hide(id);
+  for (auto id : {h->titleImage, h->playButton, h->moregamesButton, h->menuBackground}) h->hide(id);
   h.frames(1, true);
   const std::string png = h.stateDir() + "/background.png";
   ASSERT_TRUE(h.screenshot(png));
@@ -703,13 +702,14 @@ TEST(Measured, StandingAndRunningJumpAndRunSpeed) {
   for (int f = 0; f < 150; ++f) h.frames(1);
   const double slide = worldX() - xs;
 
-  std::printf("[measured] standing jump: rise %.1f points, peak frame %d, lands frame %d\n", rise,
-              peakFrame, landFrame);
-  std::printf("[measured] run speed cycles %.2f to %.2f points/s, mean %.2f\n", vmin, vmax,
-              runMean);
+  std::printf("[measured] standing jump: rise %.1f points, peak frame %d, lands frame %d\n", rise, peakFrame,
+              landFrame);
+  std::printf("[measured] run speed cycles %.2f to %.2f points/s, mean %.2f\n", vmin, vmax, runMean);
   for (const Jump& j : {fast, slow})
-    std::printf("[measured] running jump from %.2f points/s: rise %.1f, carry %.1f points, lands "
-                "frame %d\n", j.speed, j.rise, j.carry, j.lands);
+    std::printf(
+        "[measured] running jump from %.2f points/s: rise %.1f, carry %.1f points, lands "
+        "frame %d\n",
+        j.speed, j.rise, j.carry, j.lands);
   std::printf("[measured] slide after release: %.1f points\n", slide);
   RecordProperty("jump_rise", std::to_string(rise));
   RecordProperty("running_jump_carry", std::to_string(fast.carry));

@@ -22,9 +22,9 @@
 #include <variant>
 #include <vector>
 
-#include "tests/harness.h"
 #include "platform/script.h"
 #include "tests/bot.h"
+#include "tests/harness.h"
 #include "tests/search.h"
 
 namespace {
@@ -54,7 +54,7 @@ void expectStageEnd(core::Harness& h, int level) {
 struct Case {
   int level;
   Controls controls;
-  bool adverts;  // with adverts, an interstitial comes up at deaths and at the end
+  bool adverts;                      // with adverts, an interstitial comes up at deaths and at the end
   const char* screenshot = nullptr;  // a picture from the middle of the level
   int screenshotFrame = 0;
 };
@@ -67,8 +67,8 @@ TEST_P(Playthrough, FromTheLevelButtonToTheLevelSelect) {
   const Case& c = GetParam();
   // The stored progress unlocks exactly this level, so finishing it must
   // unlock the next.
-  core::Harness h({.store = {{"a", double(c.level)}, {"z", c.controls == Controls::Keys ? 1.0 : 0.0}},
-                   .adverts = c.adverts});
+  core::Harness h(
+      {.store = {{"a", double(c.level)}, {"z", c.controls == Controls::Keys ? 1.0 : 0.0}}, .adverts = c.adverts});
   bot::Bot b(h, c.controls);
   if (c.screenshot) b.screenshotAt(c.screenshotFrame, c.screenshot);
   // PLAYTHROUGH_SHOT=frame saves that frame of the play, to look at where the bot goes wrong.
@@ -177,7 +177,8 @@ TEST_P(RecordedPlaythrough, FromTheLevelButtonToTheLevelSelect) {
   }
   std::printf("level %d (%s): %s after %d frames, %d start(s)\n", c.level, keys ? "keys" : "touches",
               h->gamestate == core::stateStageComplete ? "complete" : "NOT complete", frame, starts);
-  ASSERT_EQ(h->gamestate, core::stateStageComplete) << "level " << c.level << ": the recorded input no longer finishes it";
+  ASSERT_EQ(h->gamestate, core::stateStageComplete)
+      << "level " << c.level << ": the recorded input no longer finishes it";
   EXPECT_EQ(starts, 1) << "the recorded input finishes the level without a death";
   expectStageEnd(h, c.level);
 }
@@ -189,11 +190,9 @@ std::vector<Recorded> recordedLevels() {
   return v;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels6To30, RecordedPlaythrough, ::testing::ValuesIn(recordedLevels()),
-                         [](const auto& tc) {
-                           return "Level" + std::to_string(tc.param.level) +
-                                  (tc.param.controls == Controls::Keys ? "Keys" : "Touches");
-                         });
+INSTANTIATE_TEST_SUITE_P(Levels6To30, RecordedPlaythrough, ::testing::ValuesIn(recordedLevels()), [](const auto& tc) {
+  return "Level" + std::to_string(tc.param.level) + (tc.param.controls == Controls::Keys ? "Keys" : "Touches");
+});
 
 // The pace check itself: a script that presses a binding too soon, or lets
 // go of it too soon, is caught; on-screen fingers count like keys.
@@ -204,8 +203,8 @@ TEST(PlaythroughPace, TooQuickPressesAndReleasesAreCaught) {
   };
   const Row rows[] = {
       {"1 key down k\n3 key up k\n5 key down k\n7 key up k\n", false},  // every 4 frames, held 2
-      {"1 key down k\n3 key up k\n4 key down k\n", true},                 // pressed again after 3
-      {"1 key down j\n2 key up j\n", true},                                // held 1
+      {"1 key down k\n3 key up k\n4 key down k\n", true},               // pressed again after 3
+      {"1 key down j\n2 key up j\n", true},                             // held 1
       {"1 key down a\n1 key down d\n3 key up a\n3 key up d\n", false},  // two bindings at once
       {"1 touch began 430 280 4\n3 touch ended 430 280 4\n4 touch began 430 280 4\n", true},
       {"1 key down k\n2 key up k\n", true},

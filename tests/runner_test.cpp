@@ -165,9 +165,9 @@ TEST(Runner, BackOnTheTitleEndsTheRunEarly) {
 TEST(Runner, HelpListsEveryOptionAndVersionPrintsTheBuildsVersion) {
   const Result help = run({"--help"});
   EXPECT_EQ(help.status, 0);
-  for (const char* option : {"--windowed", "--window WxH", "--data-dir DIR", "--state-dir DIR", "--headless",
-                             "--frames N", "--input FILE", "--dump FRAMES", "--screenshot FRAME:FILE.png",
-                             "--help", "--version"}) {
+  for (const char* option :
+       {"--windowed", "--window WxH", "--data-dir DIR", "--state-dir DIR", "--headless", "--frames N", "--input FILE",
+        "--dump FRAMES", "--screenshot FRAME:FILE.png", "--help", "--version"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
   std::regex optionToken("--[a-z-]+");

@@ -92,7 +92,12 @@ const std::vector<Plan>& plans() {
          .way = {.then = {{908, 225}, {4110, 228}, {4230, 110}, {4317, 70}}, .dx = 22, .dy = 22},
          .energyWeight = 40});
     add({.level = 16, .seed = 3, .way = {.platforms = 13, .then = {{5000, 13}}}});
-    add({.level = 17, .seed = 12, .throwRate = 0.5, .swim = Swim::InWater, .strokeRate = 0.5, .hitsSlot = 12,
+    add({.level = 17,
+         .seed = 12,
+         .throwRate = 0.5,
+         .swim = Swim::InWater,
+         .strokeRate = 0.5,
+         .hitsSlot = 12,
          .hitsHealth = 25});
     add({.level = 18,
          .seed = 103,
@@ -209,8 +214,10 @@ struct WayToCave {
     std::vector<char> solid(size_t(w) * h, 0);
     for (const levels::GroundBlock& g : rec.groundBlocks) {
       if (g.width <= 0 || g.height <= 0) continue;
-      for (int j = std::max(0, int((g.y - g.height / 2 - y0) / kCell)); j < h && y0 + j * kCell < g.y + g.height / 2; ++j)
-        for (int i = std::max(0, int((g.x - g.width / 2 - x0) / kCell)); i < w && x0 + i * kCell < g.x + g.width / 2; ++i) {
+      for (int j = std::max(0, int((g.y - g.height / 2 - y0) / kCell)); j < h && y0 + j * kCell < g.y + g.height / 2;
+           ++j)
+        for (int i = std::max(0, int((g.x - g.width / 2 - x0) / kCell)); i < w && x0 + i * kCell < g.x + g.width / 2;
+             ++i) {
           const double cx = x0 + (i + 0.5) * kCell, cy = y0 + (j + 0.5) * kCell;
           if (std::fabs(cx - g.x) < g.width / 2 && std::fabs(cy - g.y) < g.height / 2) solid[size_t(j) * w + i] = 1;
         }
@@ -258,8 +265,7 @@ struct Level {
   const levels::LevelLayout& rec;
   WayToCave toCave;
   Waypoints way;
-  explicit Level(const Plan& p)
-      : plan(p), rec(*levels::levelRecord(p.level)), toCave(rec), way(waypointsOf(p)) {}
+  explicit Level(const Plan& p) : plan(p), rec(*levels::levelRecord(p.level)), toCave(rec), way(waypointsOf(p)) {}
 
   Probe probe(core::Harness& h, int frame, int& stage) const {
     const core::Game& g = h.game();
@@ -362,7 +368,7 @@ struct Player {
     last = m;
     for (int f = 0; f < kMoveFrames; ++f, ++jumpPhase, ++throwPhase) {
       const bool attack = m.attack == Throw::Once ? f < 2 : m.attack == Throw::Often && throwPhase % 4 < 2;
-      send(h, {m.run < 0, m.run > 0, jumpWanted(m.jump, jumpPhase, f), attack});
+      send(h, {m.run<0, m.run> 0, jumpWanted(m.jump, jumpPhase, f), attack});
     }
   }
 };
@@ -377,7 +383,7 @@ void guideTRex(core::Harness& h, Player& in, bool verbose) {
   for (int n = 0; rex.look == double(core::lookTRex) && heroAlive(g) && n < 3000; ++n) {
     const double gap = s.x(rex.sprite) - s.width(rex.sprite) / 2 - (s.x(g.player1.sprite) + kHeroHalfW);
     const int dir = gap > 70 ? 1 : gap < 30 ? -1 : 0;
-    in.send(h, {dir < 0, dir > 0, false, gap < 200 && !in.pacer.held(kAttack)});
+    in.send(h, {dir<0, dir> 0, false, gap < 200 && !in.pacer.held(kAttack)});
   }
   while (in.pacer.held(kLeft) || in.pacer.held(kRight) || in.pacer.held(kAttack)) in.send(h, {});
   if (verbose)

@@ -34,7 +34,7 @@ struct Move {
 };
 
 enum class Swim { Never, InWater, Always };  // when jump patterns turn to strokes
-enum class Boss { None, Health, TRex };       // what the boss's state counts
+enum class Boss { None, Health, TRex };      // what the boss's state counts
 
 // The places to pass on the way, in order (the hero's centre in level
 // coordinates), for levels whose way does not lead straight at the cave.
@@ -69,16 +69,16 @@ struct Plan {
   int level = 0;
   unsigned seed = 1;  // the seed that made the recorded script
   int iterations = 3000;
-  Pace pace = kHumanPace;       // faster only where no person's pace finishes the level
-  double throwRate = 0.15;      // chance that a move throws
+  Pace pace = kHumanPace;   // faster only where no person's pace finishes the level
+  double throwRate = 0.15;  // chance that a move throws
   Swim swim = Swim::Never;
-  double strokeRate = 0.35;     // chance that a swimming move changes its jump
-  int lateStage = -1;           // from this stage on, strokeRate is lateStrokeRate
+  double strokeRate = 0.35;  // chance that a swimming move changes its jump
+  int lateStage = -1;        // from this stage on, strokeRate is lateStrokeRate
   double lateStrokeRate = 0;
   Boss boss = Boss::None;
   Way way;
-  double energyWeight = 0;      // progress for each step of the energy bar left
-  int hitsSlot = -1;            // an enemy (0-based slot) whose lost health counts as progress
+  double energyWeight = 0;  // progress for each step of the energy bar left
+  int hitsSlot = -1;        // an enemy (0-based slot) whose lost health counts as progress
   double hitsHealth = 0;
   std::vector<Penalty> penalties;
   Lead lead;

@@ -44,8 +44,8 @@ TEST(StartUp, StoredValuesOutOfRangeReadAsTheNearestSoundOne) {
     plat::StoreValue saved;  // "a" after start-up
   };
   const Case progress[] = {
-      {-5.0, 1, 1.0},          {0.5, 1, 1.0},      {-1e308, 1, 1.0},     {std::string("12"), 1, 1.0},
-      {12.7, 12, 12.7},        {31.0, 31, 31.0},   {40.0, 31, 40.0},     {1e308, 31, 1e308},
+      {-5.0, 1, 1.0},   {0.5, 1, 1.0},    {-1e308, 1, 1.0}, {std::string("12"), 1, 1.0},
+      {12.7, 12, 12.7}, {31.0, 31, 31.0}, {40.0, 31, 40.0}, {1e308, 31, 1e308},
   };
   for (const Case& c : progress) {
     Harness h({.store = {{"a", c.stored}}});

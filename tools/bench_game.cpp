@@ -14,14 +14,15 @@
 #include <stdexcept>
 #include <string>
 
-#include "tests/harness.h"
 #include "platform/script.h"
 #include "tests/bot.h"
+#include "tests/harness.h"
 
 namespace {
 
 plat::Script recordedInput(int level) {
-  const std::string path = std::string(GRUMBLETUSK_SOURCE_DIR) + "/tests/playthroughs/level" + std::to_string(level) + ".txt";
+  const std::string path =
+      std::string(GRUMBLETUSK_SOURCE_DIR) + "/tests/playthroughs/level" + std::to_string(level) + ".txt";
   std::ifstream in(path);
   std::stringstream text;
   text << in.rdbuf();

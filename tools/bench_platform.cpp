@@ -211,8 +211,7 @@ int main(int argc, char** argv) {
   RatioReporter rep;
   benchmark::RunSpecifiedBenchmarks(&rep);
   rep.ratio("(a) frame without drawing / Box2D alone", "BM_A_KitFrameNoDraw", "BM_A_Box2DAlone", 1.3);
-  rep.ratio("(b) frame drawn / scaled-copy floor", "BM_B_KitFrameDrawn1440x960", "BM_B_ScaledCopyFloor1440x960",
-            1.5);
+  rep.ratio("(b) frame drawn / scaled-copy floor", "BM_B_KitFrameDrawn1440x960", "BM_B_ScaledCopyFloor1440x960", 1.5);
   benchmark::Shutdown();
   std::error_code ec;
   fs::remove_all(dataDir(), ec);

@@ -40,9 +40,9 @@ std::atomic<long> gProgress{0};
 
 void sayWhere(const char* what) {
   char line[200];
-  const int n = std::snprintf(line, sizeof line,
-                              "soak: %s at level %d, frame %d; replay with --seed %llu --levels %d\n", what,
-                              gLevel.load(), gFrame.load(), static_cast<unsigned long long>(gSeed), gLevel.load());
+  const int n =
+      std::snprintf(line, sizeof line, "soak: %s at level %d, frame %d; replay with --seed %llu --levels %d\n", what,
+                    gLevel.load(), gFrame.load(), static_cast<unsigned long long>(gSeed), gLevel.load());
   if (n > 0) (void)!::write(2, line, static_cast<size_t>(n));
 }
 
@@ -52,7 +52,7 @@ void onSanitizerDeath() { sayWhere("sanitizer report"); }
 
 // Keys a player might press while the keys screen waits: the bound defaults,
 // others, the back key and controller buttons.
-const std::array<const char*, 14> kBindable = {"a", "d", "k", "j", "left",   "right",   "space",
+const std::array<const char*, 14> kBindable = {"a",  "d", "k", "j",    "left",    "right",   "space",
                                                "up", "x", "7", "back", "buttonA", "buttonB", "leftShift"};
 
 class Driver {
@@ -60,8 +60,8 @@ class Driver {
   Driver(int level, std::uint64_t seed) : level_(level), rng_(seed ^ (0x9e3779b97f4a7c15ull * level)) {}
 
   struct Tally {
-    int frames = 0, playing = 0, starts = 0, deaths = 0, pauses = 0, menuTrips = 0, suspends = 0, rebinds = 0, modeSwitches = 0,
-        completes = 0, adverts = 0;
+    int frames = 0, playing = 0, starts = 0, deaths = 0, pauses = 0, menuTrips = 0, suspends = 0, rebinds = 0,
+        modeSwitches = 0, completes = 0, adverts = 0;
   };
 
   Tally run(int budget) {
@@ -127,11 +127,15 @@ class Driver {
 
     const int s = game.gamestate;
     if (s == core::stateTitle) {
-      if (chance(0.01)) clickOn(game.moregamesButton);
-      else if (chance(0.3)) clickOn(game.playButton);
+      if (chance(0.01))
+        clickOn(game.moregamesButton);
+      else if (chance(0.3))
+        clickOn(game.playButton);
     } else if (s == core::stateWorldSelect) {
-      if (chance(0.05)) clickOn(game.backButton);
-      else if (chance(0.3)) clickOn(game.worldButtons[(level_ - 1) / 10]);
+      if (chance(0.05))
+        clickOn(game.backButton);
+      else if (chance(0.3))
+        clickOn(game.worldButtons[(level_ - 1) / 10]);
     } else if (s == core::stateLevelSelect1 || s == core::stateLevelSelect2 || s == core::stateLevelSelect3) {
       const int world = core::stateWorldSelect - s;  // 1..3
       if (world != (level_ - 1) / 10 + 1 || chance(0.03)) {
@@ -173,12 +177,14 @@ class Driver {
     // Run: change direction now and then, mostly to the right.
     if (chance(0.06)) setRun(chance(0.15) ? 0 : (chance(0.75) ? 1 : -1), keys);
     // Jump and throw: held a few frames, as a player's finger would.
-    if (jumpHeld_ > 0 && --jumpHeld_ == 0) release(keys ? game.inputkeyJ : "", 2, keys);
+    if (jumpHeld_ > 0 && --jumpHeld_ == 0)
+      release(keys ? game.inputkeyJ : "", 2, keys);
     else if (jumpHeld_ == 0 && chance(0.08)) {
       jumpHeld_ = between(2, 12);
       hold(keys ? game.inputkeyJ : "", 2, 420 + game.sidemargin(), keys);
     }
-    if (throwHeld_ > 0 && --throwHeld_ == 0) release(keys ? game.inputkeyA : "", 3, keys);
+    if (throwHeld_ > 0 && --throwHeld_ == 0)
+      release(keys ? game.inputkeyA : "", 3, keys);
     else if (throwHeld_ == 0 && chance(0.05)) {
       throwHeld_ = between(2, 6);
       hold(keys ? game.inputkeyA : "", 3, 320 + game.sidemargin(), keys);
@@ -287,7 +293,9 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (!seeded) gSeed = std::random_device{}() ^ static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  if (!seeded)
+    gSeed = std::random_device{}() ^
+            static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 #if defined(__SANITIZE_ADDRESS__)
   __sanitizer_set_death_callback(onSanitizerDeath);
 #endif
