@@ -62,4 +62,13 @@ const std::vector<std::string>& dataFiles() {
   return files;
 }
 
+const std::vector<std::string>& firstScreenPictures() {
+  static const std::vector<std::string> files = {
+      "images/title1.png",   "images/mountains1.png",      "images/playButton.png", "images/moregamesButton.png",
+      "images/manR1.png",    "images/hammer1.png",         "images/cave1.png",      "images/meat1.png",
+      "images/platform1.png", "images/triceritops1L.png",
+  };
+  return files;
+}
+
 }  // namespace config

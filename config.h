@@ -57,5 +57,9 @@ plat::AppConfig appConfig(const Run& run);
 plat::DataLocation dataLocation();
 // Every one of those files, relative to the data folder.
 const std::vector<std::string>& dataFiles();
+// The pictures of the title screen, the first picture the player sees: the
+// start-up check keeps them decoded for it. A name missing here only costs
+// its decoding in the first frame.
+const std::vector<std::string>& firstScreenPictures();
 
 }  // namespace config

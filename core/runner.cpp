@@ -213,7 +213,8 @@ int runMain(int argc, char** argv) {
   // The pictures are checked while the window and renderer are made (most of
   // the start-up either way); the window stays hidden until the check has
   // passed, so a broken install stops before a black window or a silent game.
-  plat::DataCheck check(cfg.dataDir, config::dataFiles());
+  plat::DataCheck check(cfg.dataDir, config::dataFiles(),
+                        headless ? std::vector<std::string>{} : config::firstScreenPictures());
 
   int status = 0;
   {
@@ -226,6 +227,7 @@ int runMain(int argc, char** argv) {
       return 1;
     }
     plat::App& app = *owned;
+    if (!headless) app.adoptPictures(check.takeKept());
     Game game(app, config::settingsFromEnvironment());
     game.start();
     if (!headless) {

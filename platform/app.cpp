@@ -501,6 +501,12 @@ void App::preloadImages(const std::vector<std::string>& files) {
   impl_->preloads.insert(impl_->preloads.end(), files.begin(), files.end());
 }
 
+void App::adoptPictures(std::map<std::string, SDL_Surface*> decoded) {
+  Impl& m = *impl_;
+  if (!m.gfx) m.gfx = std::make_unique<Renderer>(m.renderer, m.surface, cfg_.dataDir, cfg_.font);
+  m.gfx->adopt(std::move(decoded));
+}
+
 void App::run() {
   Impl& m = *impl_;
   if (!cfg_.frameLog.empty()) {

@@ -20,6 +20,7 @@
 // simulated window size).
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@
 #include "platform/physics.h"
 #include "platform/scene.h"
 #include "platform/store.h"
+
+struct SDL_Surface;
 
 namespace plat {
 
@@ -80,6 +83,9 @@ class App {
   // Pictures (files as the scene names them) to decode ahead of need while
   // the windowed loop waits; in the given order, each once.
   void preloadImages(const std::vector<std::string>& files);
+  // Pictures already decoded (IMG_Load's surfaces, by file), used instead
+  // of decoding them again; the app frees them.
+  void adoptPictures(std::map<std::string, SDL_Surface*> decoded);
 
   // Runs one frame. draw: render the scene (windowed: whenever it changed).
   void runFrame(bool draw);

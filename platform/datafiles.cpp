@@ -8,6 +8,7 @@
 #include <atomic>
 #include <filesystem>
 #include <thread>
+#include <utility>
 
 namespace plat {
 
@@ -65,11 +66,14 @@ class SilentMixer {
 namespace {
 
 // "" if the file decodes, else why not. Pictures need no mixer.
-std::string decodeError(const std::string& path, SilentMixer* mixer) {
+std::string decodeError(const std::string& path, SilentMixer* mixer, SDL_Surface** keep = nullptr) {
   if (endsWith(path, ".png")) {
     SDL_Surface* s = IMG_Load(path.c_str());
     if (!s) return IMG_GetError();
-    SDL_FreeSurface(s);
+    if (keep)
+      *keep = s;
+    else
+      SDL_FreeSurface(s);
     return "";
   }
   if (!mixer || !mixer->open()) return "no mixer to check sounds with: " + (mixer ? mixer->error() : "");
@@ -105,9 +109,15 @@ std::string findDataDir(const std::string& override, const DataLocation& where) 
   return (exe / where.fromExecutable).lexically_normal().string();
 }
 
-DataCheck::DataCheck(std::string dataDir, std::vector<std::string> files)
-    : dataDir_(std::move(dataDir)), files_(std::move(files)), why_(files_.size()) {
+DataCheck::DataCheck(std::string dataDir, std::vector<std::string> files, std::vector<std::string> keep)
+    : dataDir_(std::move(dataDir)),
+      files_(std::move(files)),
+      why_(files_.size()),
+      kept_(files_.size(), nullptr),
+      keep_(files_.size(), false) {
   if (dataDir_.empty()) return;
+  for (size_t i = 0; i < files_.size(); ++i)
+    keep_[i] = std::find(keep.begin(), keep.end(), files_[i]) != keep.end();
   // Decoding every picture is most of the check: a few threads share the
   // pictures (SDL_image reads separate files independently) while this one
   // checks the sounds on the mixer.
@@ -134,6 +144,14 @@ DataCheck::DataCheck(std::string dataDir, std::vector<std::string> files)
 DataCheck::~DataCheck() {
   for (std::thread& w : workers_)
     if (w.joinable()) w.join();
+  for (SDL_Surface* s : kept_) SDL_FreeSurface(s);
+}
+
+std::map<std::string, SDL_Surface*> DataCheck::takeKept() {
+  std::map<std::string, SDL_Surface*> out;
+  for (size_t i = 0; i < files_.size(); ++i)
+    if (kept_[i]) out[files_[i]] = std::exchange(kept_[i], nullptr);
+  return out;
 }
 
 void DataCheck::check(size_t i, SilentMixer* mixer) {
@@ -141,7 +159,7 @@ void DataCheck::check(size_t i, SilentMixer* mixer) {
   std::error_code ec;
   if (!fs::is_regular_file(path, ec))
     why_[i] = "is missing";
-  else if (std::string e = decodeError(path.string(), mixer); !e.empty())
+  else if (std::string e = decodeError(path.string(), mixer, keep_[i] ? &kept_[i] : nullptr); !e.empty())
     why_[i] = "cannot be read (" + e + ")";
 }
 

@@ -6,9 +6,12 @@
 // source folder. Nothing falls back to a compiled-in folder.
 #pragma once
 #include <atomic>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
+
+struct SDL_Surface;
 
 namespace plat {
 
@@ -38,18 +41,24 @@ class SilentMixer;
 // own while the caller does something else, such as opening the window.
 class DataCheck {
  public:
-  DataCheck(std::string dataDir, std::vector<std::string> files);
-  ~DataCheck();  // waits for the pictures
+  // The pictures named in keep are kept as decoded (SDL_image's surfaces),
+  // for the first screen to use instead of decoding them again.
+  DataCheck(std::string dataDir, std::vector<std::string> files, std::vector<std::string> keep = {});
+  ~DataCheck();  // waits for the pictures; frees what was kept and not taken
   DataCheck(const DataCheck&) = delete;
   DataCheck& operator=(const DataCheck&) = delete;
   // Waits for the pictures; then as checkDataFiles.
   std::string result();
+  // After result(): the kept pictures, by file; the caller frees them.
+  std::map<std::string, SDL_Surface*> takeKept();
 
  private:
   void check(size_t i, SilentMixer* mixer);
   std::string dataDir_;
   std::vector<std::string> files_, why_;
+  std::vector<SDL_Surface*> kept_;  // by file, for those in keep
   std::vector<size_t> pictures_;
+  std::vector<bool> keep_;
   std::atomic<size_t> next_{0};
   std::vector<std::thread> workers_;
 };

@@ -158,6 +158,7 @@ Renderer::~Renderer() {
     if (pic.tex) SDL_DestroyTexture(pic.tex);
     for (SDL_Surface* surf : pic.surface) SDL_FreeSurface(surf);
   }
+  for (auto& [f, surf] : adopted_) SDL_FreeSurface(surf);
   for (auto& [px, f] : fonts_) TTF_CloseFont(f);
   if (target_) SDL_DestroyTexture(target_);
   SDL_FreeSurface(canvas_);
@@ -222,7 +223,13 @@ bool Renderer::image(const std::string& file, int flip, Drawable& out) {
     Uint64 t0 = SDL_GetPerformanceCounter();
     Picture pic;
     SDL_Surface* surf = nullptr;
-    if (SDL_Surface* s = IMG_Load(joinPath(dataDir_, file).c_str())) {
+    SDL_Surface* decoded = nullptr;
+    if (auto a = adopted_.find(file); a != adopted_.end()) {
+      decoded = a->second;
+      adopted_.erase(a);
+    }
+    if (!decoded) decoded = IMG_Load(joinPath(dataDir_, file).c_str());
+    if (SDL_Surface* s = decoded) {
       surf = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
       SDL_FreeSurface(s);
     }
@@ -270,6 +277,15 @@ bool Renderer::image(const std::string& file, int flip, Drawable& out) {
   if (!pic.surface[flip]) return false;
   out.surface = pic.surface[flip];
   return true;
+}
+
+void Renderer::adopt(std::map<std::string, SDL_Surface*> decoded) {
+  for (auto& [file, surf] : decoded) {
+    if (images_.count(file) || adopted_.count(file))
+      SDL_FreeSurface(surf);
+    else
+      adopted_[file] = surf;
+  }
 }
 
 void Renderer::preload(const std::string& file) {

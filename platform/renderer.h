@@ -48,6 +48,9 @@ class Renderer {
   bool prepareAdvertText(const Adverts& adverts, size_t i);
   void prepareAdverts(const Adverts& adverts);
   bool loaded(const std::string& file) const { return images_.count(file) != 0; }
+  // Pictures decoded elsewhere (as IMG_Load gives them), by file: used, and
+  // freed, when the file is first drawn or preloaded instead of decoding it.
+  void adopt(std::map<std::string, SDL_Surface*> decoded);
   // About how long preloading the file would take, from its size in pixels
   // and the pictures decoded so far.
   double preloadEstimateMs(const std::string& file) const;
@@ -124,6 +127,7 @@ class Renderer {
   int targetW_ = 0, targetH_ = 0;
   std::vector<int> scaleColumns_;   // headless upscale: source column per window column
   std::unordered_map<std::string, Picture> images_;
+  std::map<std::string, SDL_Surface*> adopted_;  // decoded, not yet made pictures
   std::map<int, TTF_Font*> fonts_;
   std::map<TextKey, TextPic> texts_;
   int frame_ = 0;

@@ -121,6 +121,26 @@ TEST_F(Assets, TheStartCheckNamesAMissingOrBrokenFile) {
   EXPECT_NE(plat::checkDataFiles("", config::dataFiles()).find("--data-dir"), std::string::npos);
 }
 
+// The check hands the first screen's pictures over as decoded, each as the
+// file holds it, and keeps nothing else.
+TEST_F(Assets, TheStartCheckKeepsTheFirstScreensPicturesDecoded) {
+  const auto& keep = config::firstScreenPictures();
+  plat::DataCheck check(GRUMBLETUSK_SOURCE_DIR, config::dataFiles(), keep);
+  ASSERT_EQ(check.result(), "");
+  auto kept = check.takeKept();
+  EXPECT_EQ(kept.size(), keep.size());  // every name is a shipped picture
+  for (auto& [file, surf] : kept) {
+    SDL_Surface* again = IMG_Load((fs::path(GRUMBLETUSK_SOURCE_DIR) / file).c_str());
+    ASSERT_NE(again, nullptr) << file;
+    EXPECT_EQ(surf->w, again->w) << file;
+    EXPECT_EQ(surf->h, again->h) << file;
+    EXPECT_EQ(surf->format->format, again->format->format) << file;
+    SDL_FreeSurface(again);
+    SDL_FreeSurface(surf);
+  }
+  EXPECT_TRUE(check.takeKept().empty());
+}
+
 TEST_F(Assets, TheTextFontIsFound) {
   const std::string font = plat::Renderer::findFont(config::appConfig({.headless = true}).font);
   ASSERT_FALSE(font.empty());
