@@ -52,7 +52,9 @@ plat::AppConfig appConfig(const Run& run) {
 }
 
 plat::DataLocation dataLocation() {
-  return {.buildDir = GRUMBLETUSK_BUILD_DIR, .sourceDir = GRUMBLETUSK_SOURCE_DIR, .fromExecutable = GRUMBLETUSK_DATA_FROM_EXE};
+  return {.buildDir = GRUMBLETUSK_BUILD_DIR,
+          .sourceDir = GRUMBLETUSK_SOURCE_DIR,
+          .fromExecutable = GRUMBLETUSK_DATA_FROM_EXE};
 }
 
 const std::vector<std::string>& dataFiles() {
@@ -64,8 +66,8 @@ const std::vector<std::string>& dataFiles() {
 
 const std::vector<std::string>& firstScreenPictures() {
   static const std::vector<std::string> files = {
-      "images/title1.png",   "images/mountains1.png",      "images/playButton.png", "images/moregamesButton.png",
-      "images/manR1.png",    "images/hammer1.png",         "images/cave1.png",      "images/meat1.png",
+      "images/title1.png",    "images/mountains1.png",    "images/playButton.png", "images/moregamesButton.png",
+      "images/manR1.png",     "images/hammer1.png",       "images/cave1.png",      "images/meat1.png",
       "images/platform1.png", "images/triceritops1L.png",
   };
   return files;

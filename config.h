@@ -42,8 +42,8 @@ struct Run {
   bool headless = false;
   bool windowed = false;
   int windowWidth = 480, windowHeight = 320;  // pixels
-  std::string dataDir;   // empty: dataLocation()
-  std::string stateDir;  // empty: the player's own data folder
+  std::string dataDir;                        // empty: dataLocation()
+  std::string stateDir;                       // empty: the player's own data folder
   bool adverts = true;
 };
 

@@ -137,8 +137,8 @@ int runMain(int argc, char** argv) {
       screenshots.emplace_back(f, v.substr(colon + 1));
     } else if (a == "--window") {
       const auto x = value(v) ? v.find('x') : std::string::npos;
-      if (x == std::string::npos || !parseInt(v.substr(0, x), winW) || !parseInt(v.substr(x + 1), winH) ||
-          winW <= 0 || winH <= 0) {
+      if (x == std::string::npos || !parseInt(v.substr(0, x), winW) || !parseInt(v.substr(x + 1), winH) || winW <= 0 ||
+          winH <= 0) {
         return usageError("--window needs WIDTHxHEIGHT, e.g. 570x320");
       }
       if (winW > kMaxWindowSide || winH > kMaxWindowSide) {

@@ -6,9 +6,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <deque>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -187,20 +187,14 @@ struct App::Impl {
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
           case SDL_WINDOWEVENT_MINIMIZED:
-          case SDL_WINDOWEVENT_FOCUS_LOST:
-            system("applicationSuspend");
-            break;
+          case SDL_WINDOWEVENT_FOCUS_LOST: system("applicationSuspend"); break;
           case SDL_WINDOWEVENT_RESTORED:
-          case SDL_WINDOWEVENT_FOCUS_GAINED:
-            system("applicationResume");
-            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED: system("applicationResume"); break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             updateWindowSize();
             redraw = true;
             break;
-          case SDL_WINDOWEVENT_EXPOSED:
-            redraw = true;
-            break;
+          case SDL_WINDOWEVENT_EXPOSED: redraw = true; break;
         }
         break;
       case SDL_MOUSEBUTTONDOWN:
@@ -250,12 +244,8 @@ struct App::Impl {
         key(keyNameFromScancode(sc), e.type == SDL_KEYDOWN ? "down" : "up");
         break;
       }
-      case SDL_CONTROLLERDEVICEADDED:
-        openPad(e.cdevice.which);
-        break;
-      case SDL_CONTROLLERDEVICEREMOVED:
-        closePad(e.cdevice.which);
-        break;
+      case SDL_CONTROLLERDEVICEADDED: openPad(e.cdevice.which); break;
+      case SDL_CONTROLLERDEVICEREMOVED: closePad(e.cdevice.which); break;
       case SDL_CONTROLLERBUTTONDOWN:
       case SDL_CONTROLLERBUTTONUP:
         key(controllerButtonName(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN ? "down" : "up");
@@ -278,8 +268,7 @@ struct App::Impl {
         }
         break;
       }
-      default:
-        break;
+      default: break;
     }
   }
 
@@ -326,8 +315,8 @@ struct App::Impl {
     SDL_RenderPresent(renderer);
     toPresent = false;
     if (frameLog) {
-      auto us = std::chrono::duration_cast<std::chrono::microseconds>(
-          std::chrono::steady_clock::now().time_since_epoch());
+      auto us =
+          std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch());
       std::fprintf(frameLog, "%d %lld\n", frame, static_cast<long long>(us.count()));
       std::fflush(frameLog);
     }
@@ -353,8 +342,7 @@ struct App::Impl {
 App::App(const AppConfig& cfg) : cfg_(cfg) {
   if (cfg_.headless) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // Pads without a built-in mapping: the hint must be set before the subsystem starts.
-  if (const char* f = std::getenv("SDL_GAMECONTROLLERCONFIG_FILE"))
-    SDL_SetHint(SDL_HINT_GAMECONTROLLERCONFIG_FILE, f);
+  if (const char* f = std::getenv("SDL_GAMECONTROLLERCONFIG_FILE")) SDL_SetHint(SDL_HINT_GAMECONTROLLERCONFIG_FILE, f);
 
   bool eventsUp = SDL_InitSubSystem(SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
   bool videoUp = false;

@@ -38,16 +38,16 @@ namespace plat {
 
 // Everything that names the game comes in here: the platform names none.
 struct AppConfig {
-  std::string title;           // the window's title
+  std::string title;                      // the window's title
   std::string organisation, application;  // name the user's data folder (SDL_GetPrefPath)
   bool headless = false;
-  bool windowed = false;       // false: desktop fullscreen (the immersive mode)
+  bool windowed = false;                      // false: desktop fullscreen (the immersive mode)
   int windowWidth = 480, windowHeight = 320;  // pixels (headless: the simulated window)
-  std::string dataDir;         // folder holding images/, sounds/, music/
-  std::string stateDir;        // store folder; empty: the user's data folder
-  FontSource font;             // the ttf used for every text font name
-  std::string iconFile;        // window icon (PNG), relative to dataDir; empty: none
-  std::string frameLog;        // windowed: one line per present, "FRAME MICROSECONDS" (CLOCK_MONOTONIC)
+  std::string dataDir;                        // folder holding images/, sounds/, music/
+  std::string stateDir;                       // store folder; empty: the user's data folder
+  FontSource font;                            // the ttf used for every text font name
+  std::string iconFile;                       // window icon (PNG), relative to dataDir; empty: none
+  std::string frameLog;                       // windowed: one line per present, "FRAME MICROSECONDS" (CLOCK_MONOTONIC)
   AdSettings adverts;
 };
 

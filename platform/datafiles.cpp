@@ -116,8 +116,7 @@ DataCheck::DataCheck(std::string dataDir, std::vector<std::string> files, std::v
       kept_(files_.size(), nullptr),
       keep_(files_.size(), false) {
   if (dataDir_.empty()) return;
-  for (size_t i = 0; i < files_.size(); ++i)
-    keep_[i] = std::find(keep.begin(), keep.end(), files_[i]) != keep.end();
+  for (size_t i = 0; i < files_.size(); ++i) keep_[i] = std::find(keep.begin(), keep.end(), files_[i]) != keep.end();
   // Decoding every picture is most of the check: a few threads share the
   // pictures (SDL_image reads separate files independently) while this one
   // checks the sounds on the mixer.

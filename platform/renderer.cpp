@@ -199,8 +199,7 @@ std::string Renderer::findFont(const FontSource& font) {
   return cache[key] = found;
 }
 
-void Renderer::collect(const Scene& scene, ObjId id, double ox, double oy, double alpha,
-                       std::vector<Item>& out) const {
+void Renderer::collect(const Scene& scene, ObjId id, double ox, double oy, double alpha, std::vector<Item>& out) const {
   const Node* n = scene.node(id);
   if (!n || !n->visible) return;
   if (id == scene.root()) {
@@ -431,8 +430,7 @@ void Renderer::drawSprite(const Item& it, const View& v) {
   if (n.rotation != 0 || tw <= 0 || th <= 0) {
     // One picture, rotated about the centre (no tiling or clipping when rotated).
     if (!image(n.image, 0, d)) return;
-    copyRotated(d, SDL_FRect{float(cx - tw / 2), float(cy - th / 2), float(tw), float(th)}, n.rotation, flip,
-                it.alpha);
+    copyRotated(d, SDL_FRect{float(cx - tw / 2), float(cy - th / 2), float(tw), float(th)}, n.rotation, flip, it.alpha);
     return;
   }
   if (!image(n.image, flip, d)) return;  // already mirrored
@@ -488,8 +486,8 @@ void Renderer::drawSprite(const Item& it, const View& v) {
   }
 }
 
-void Renderer::drawString(const std::string& s, double size, SDL_Color c, double left, double top,
-                          double boxW, double alpha, double rotation, const View& v, bool centred) {
+void Renderer::drawString(const std::string& s, double size, SDL_Color c, double left, double top, double boxW,
+                          double alpha, double rotation, const View& v, bool centred) {
   if (s.empty() || size <= 0) return;
   int px = std::max(1, int(std::lround(size * v.scale)));
   int wrapPx = boxW > 0 ? std::max(1, int(std::lround(boxW * v.scale))) : 0;
@@ -661,7 +659,9 @@ struct Hash {
     for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
   }
   template <class T>
-  void operator()(const T& v) { bytes(&v, sizeof v); }
+  void operator()(const T& v) {
+    bytes(&v, sizeof v);
+  }
   void operator()(const std::string& v) { (*this)(std::hash<std::string>{}(v)); }
 };
 }  // namespace
@@ -679,8 +679,8 @@ std::uint64_t Renderer::signature(const Scene& scene, const Adverts& ads) const 
   h(W), h(H), h(items.size());
   for (const Item& it : items) {
     const Node& n = *it.node;
-    h(n.id), h(n.kind), h(it.x), h(it.y), h(it.alpha), h(n.width), h(n.height), h(n.rotation), h(n.xScale),
-        h(n.yScale), h(n.fillScaleX), h(n.fillScaleY), h(n.wrapX), h(n.wrapY);
+    h(n.id), h(n.kind), h(it.x), h(it.y), h(it.alpha), h(n.width), h(n.height), h(n.rotation), h(n.xScale), h(n.yScale),
+        h(n.fillScaleX), h(n.fillScaleY), h(n.wrapX), h(n.wrapY);
     if (n.kind == ObjKind::Text) {
       const TextDef& t = n.text;
       h(t.text), h(t.size), h(t.boxWidth), h(t.boxHeight), h(t.r), h(t.g), h(t.b);

@@ -78,7 +78,7 @@ class Renderer {
     bool opaque = false;  // no pixel with alpha below 255: copied without blending
     bool missing = false;
   };
-  struct Drawable {  // one picture of either backend
+  struct Drawable {                  // one picture of either backend
     SDL_Surface* surface = nullptr;  // already mirrored
     SDL_Texture* tex = nullptr;      // mirrored by flip when copied
     int flip = 0;
@@ -97,8 +97,8 @@ class Renderer {
   void collect(const Scene& scene, ObjId id, double ox, double oy, double alpha, std::vector<Item>& out) const;
   void drawSprite(const Item& it, const View& v);
   void drawText(const Item& it, const View& v);
-  void drawString(const std::string& s, double size, SDL_Color c, double left, double top, double boxW,
-                  double alpha, double rotation, const View& v, bool centred);
+  void drawString(const std::string& s, double size, SDL_Color c, double left, double top, double boxW, double alpha,
+                  double rotation, const View& v, bool centred);
   void drawAdverts(const Adverts& adverts, const View& v);
   void fillRect(double x, double y, double w, double h, SDL_Color c);  // target pixels
 
@@ -116,22 +116,22 @@ class Renderer {
   std::uint64_t signature(const Scene& scene, const Adverts& adverts) const;
 
   SDL_Renderer* r_;
-  SDL_Surface* window_;   // headless: the window's picture
+  SDL_Surface* window_;             // headless: the window's picture
   SDL_Surface* current_ = nullptr;  // headless: where drawing goes now
   std::string dataDir_, fontFile_;
   FontSource fontSource_;  // looked up on the first text
   bool ttf_ = false;
   bool fontWarned_ = false;
-  SDL_Texture* target_ = nullptr;   // windowed content picture
-  SDL_Surface* canvas_ = nullptr;   // headless content picture
+  SDL_Texture* target_ = nullptr;  // windowed content picture
+  SDL_Surface* canvas_ = nullptr;  // headless content picture
   int targetW_ = 0, targetH_ = 0;
-  std::vector<int> scaleColumns_;   // headless upscale: source column per window column
+  std::vector<int> scaleColumns_;  // headless upscale: source column per window column
   std::unordered_map<std::string, Picture> images_;
   std::map<std::string, SDL_Surface*> adopted_;  // decoded, not yet made pictures
   std::map<int, TTF_Font*> fonts_;
   std::map<TextKey, TextPic> texts_;
   int frame_ = 0;
-  double scale_ = 0;                 // window pixels per point at the last draw
+  double scale_ = 0;  // window pixels per point at the last draw
   std::uint64_t drawnSignature_ = 0;
   double decodedMs_ = 0, decodedMegapixels_ = 0;  // picture decoding so far
 };
