@@ -196,6 +196,34 @@ inline void expectFoodLasts(std::vector<double> meals, std::optional<double> cav
   }
 }
 
+// Room for the standing hero, and a little to jump, under every block that
+// hangs over another.
+inline void expectHeadroom(const LevelLayout& L) {
+  const std::vector<Box> all = boxes(L);
+  for (const Box& b : all) {
+    if (!hangs(b, all)) continue;
+    for (const Box& c : all)
+      if (c.left < b.right && c.right > b.left && c.top > b.bottom) {
+        EXPECT_GE(c.top - b.bottom, kHeroH + 15) << "headroom under the block at x " << b.left;
+      }
+  }
+}
+
+// Every piece of meat within reach of a floor and inside no block; the
+// frames to run to each, for expectFoodLasts.
+inline std::vector<double> mealsInReach(const LevelLayout& L) {
+  const std::vector<Box> all = boxes(L);
+  std::vector<double> meals;
+  for (const Point& m : meat(L)) {
+    SCOPED_TRACE("meat at x " + std::to_string(m.x));
+    EXPECT_TRUE(inReach(floors(L), m));
+    for (const Box& b : all)
+      EXPECT_FALSE(m.x + 13 > b.left && m.x - 13 < b.right && m.y + 13 > b.top && m.y - 13 < b.bottom);
+    meals.push_back(runFrames(L, m.x));
+  }
+  return meals;
+}
+
 // The block under an object's x whose top is its lower edge, or -1.
 inline int standsOn(const LevelLayout& L, double x, double y, double h) {
   for (size_t k = 0; k < L.groundBlocks.size(); ++k) {

@@ -444,24 +444,8 @@ TEST(World3Records, RunningLevelsCanBeRunToTheCave) {
     EXPECT_LT(std::fabs(heroY - L.cavePosition.y), 28 - 3);
     EXPECT_LT(std::fabs(L.cavePosition.x - w[to].right), 60);
 
-    // Headroom under every block that hangs or sits over the walk.
-    const std::vector<Box> all = boxes(L);
-    for (const Box& b : all) {
-      if (!hangs(b, all)) continue;
-      for (const Box& c : all)
-        if (c.left < b.right && c.right > b.left && c.top > b.bottom) {
-          EXPECT_GE(c.top - b.bottom, kHeroH + 15) << "headroom under the block at x " << b.left;
-        }
-    }
-
-    std::vector<double> meals;
-    for (const Point& m : meat(L)) {
-      SCOPED_TRACE("meat at x " + std::to_string(m.x));
-      EXPECT_TRUE(inReach(floors(L), m));
-      for (const Box& b : all)
-        EXPECT_FALSE(m.x + 13 > b.left && m.x - 13 < b.right && m.y + 13 > b.top && m.y - 13 < b.bottom);
-      meals.push_back(runFrames(L, m.x));
-    }
+    expectHeadroom(L);
+    const std::vector<double> meals = mealsInReach(L);
     expectFoodLasts(meals, L.energyBarOn == 1 ? std::optional(runFrames(L, L.cavePosition.x)) : std::nullopt);
   }
 }
