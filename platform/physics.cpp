@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 namespace plat {
 
@@ -16,9 +15,14 @@ constexpr double kPPM = Physics::kPointsPerMetre;
 struct Physics::Impl : b2ContactListener {
   Scene& scene;
   b2World world{b2Vec2(0, 15)};
-  std::unordered_map<ObjId, b2Body*> bodies;
+  struct BodyRec {
+    b2Body* body = nullptr;
+    unsigned long shiftMark = 0;  // the last shift that moved it with the world
+  };
+  IdMap<BodyRec> bodies;
   std::vector<ContactEvent> contacts;
   std::vector<ObjId> shiftList, shifted;  // shift()'s last list, and it sorted without repeats
+  unsigned long shifts = 0;
   bool running = false;
   bool destroying = false;  // ends reported while a body is destroyed are not news
 
@@ -35,17 +39,17 @@ struct Physics::Impl : b2ContactListener {
   }
 
   b2Body* find(ObjId id) const {
-    auto it = bodies.find(id);
-    return it == bodies.end() ? nullptr : it->second;
+    const BodyRec* r = bodies.find(id);
+    return r ? r->body : nullptr;
   }
 
   void drop(ObjId id) {
-    auto it = bodies.find(id);
-    if (it == bodies.end()) return;
+    BodyRec* r = bodies.find(id);
+    if (!r) return;
     destroying = true;
-    world.DestroyBody(it->second);
+    world.DestroyBody(r->body);
     destroying = false;
-    bodies.erase(it);
+    bodies.erase(id);
   }
 
   void moved(ObjId id) {
@@ -117,7 +121,7 @@ void Physics::addBody(ObjId sprite, const BodyDef& def) {
   fd.isSensor = def.sensor;
   fd.filter.groupIndex = int16(def.group);
   body->CreateFixture(&fd);
-  impl_->bodies[sprite] = body;
+  impl_->bodies.insert(sprite).body = body;
 }
 
 void Physics::removeBody(ObjId sprite) { impl_->drop(sprite); }
@@ -159,20 +163,25 @@ void Physics::shift(const std::vector<ObjId>& sprites, double dx, double dy) {
     std::sort(m.shifted.begin(), m.shifted.end());
     m.shifted.erase(std::unique(m.shifted.begin(), m.shifted.end()), m.shifted.end());
   }
-  for (ObjId id : m.shifted) m.scene.shiftFromBody(id, dx, dy);
-  for (auto& [id, b] : m.bodies) {
-    if (!std::binary_search(m.shifted.begin(), m.shifted.end(), id)) m.moved(id);
+  const unsigned long mark = ++m.shifts;
+  for (ObjId id : m.shifted) {
+    m.scene.shiftFromBody(id, dx, dy);
+    if (Impl::BodyRec* r = m.bodies.find(id)) r->shiftMark = mark;
   }
+  m.bodies.forEach([&](ObjId id, Impl::BodyRec& r) {
+    if (r.shiftMark != mark) m.moved(id);
+  });
 }
 
 void Physics::step() {
   if (!impl_->running) return;
   impl_->world.Step(float(kStep), 8, 3);
-  for (auto& [id, b] : impl_->bodies) {
-    if (b->GetType() == b2_staticBody) continue;
+  impl_->bodies.forEach([this](ObjId id, Impl::BodyRec& r) {
+    const b2Body* b = r.body;
+    if (b->GetType() == b2_staticBody) return;
     b2Vec2 p = b->GetPosition();
     impl_->scene.placeFromBody(id, p.x * kPPM, p.y * kPPM, b->GetAngle() * 180 / kPi);
-  }
+  });
 }
 
 std::vector<ContactEvent> Physics::takeContacts() {

@@ -7,19 +7,13 @@ namespace plat {
 
 Scene::Scene() { root_ = make(ObjKind::Group, kNoObject); }
 
-Node* Scene::get(ObjId id) {
-  auto it = nodes_.find(id);
-  return it == nodes_.end() ? nullptr : &it->second;
-}
+Node* Scene::get(ObjId id) { return nodes_.find(id); }
 
-const Node* Scene::get(ObjId id) const {
-  auto it = nodes_.find(id);
-  return it == nodes_.end() ? nullptr : &it->second;
-}
+const Node* Scene::get(ObjId id) const { return nodes_.find(id); }
 
 ObjId Scene::make(ObjKind kind, ObjId parent) {
   ObjId id = nextId_++;
-  Node n;
+  Node& n = nodes_.insert(id);
   n.kind = kind;
   n.id = id;
   if (root_ != kNoObject) {
@@ -28,7 +22,6 @@ ObjId Scene::make(ObjKind kind, ObjId parent) {
     n.parent = p->id;
     p->children.push_back(id);
   }
-  nodes_.emplace(id, std::move(n));
   return id;
 }
 
@@ -56,7 +49,7 @@ ObjId Scene::newText(const TextDef& def, ObjId parent) {
   return id;
 }
 
-bool Scene::exists(ObjId id) const { return id != kNoObject && nodes_.count(id) != 0; }
+bool Scene::exists(ObjId id) const { return nodes_.contains(id); }
 
 void Scene::destroy(ObjId id) {
   Node* n = get(id);
@@ -191,7 +184,7 @@ void Scene::scale(ObjId id, double sx, double sy) {
   }
 }
 
-void Scene::setFill(ObjId id, const std::string& file) {
+void Scene::setFill(ObjId id, std::string_view file) {
   Node* n = get(id);
   if (!n || n->kind != ObjKind::Image) return;
   n->image = file;

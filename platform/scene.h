@@ -11,8 +11,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
+
+#include "platform/idmap.h"
 
 namespace plat {
 
@@ -123,7 +125,7 @@ class Scene {
 
   // Gives an image sprite a new picture. The fill scale goes back to 1 x 1 and
   // the scene's current default wrap is captured for this fill.
-  void setFill(ObjId id, const std::string& file);
+  void setFill(ObjId id, std::string_view file);
   void setFillScale(ObjId id, double sx, double sy);
   void setDefaultWrap(Wrap x, Wrap y);
   Wrap defaultWrapX() const { return defWrapX_; }
@@ -174,7 +176,7 @@ class Scene {
   void collect(ObjId id, std::vector<ObjId>& out) const;
   void destroy(ObjId id);
 
-  std::unordered_map<ObjId, Node> nodes_;  // live objects only
+  IdMap<Node> nodes_;  // live objects only
   ObjId nextId_ = 1;
   ObjId root_ = kNoObject;
   Wrap defWrapX_ = Wrap::ClampToEdge, defWrapY_ = Wrap::ClampToEdge;

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
+#include <string>
 #include <vector>
 
+#include "platform/idmap.h"
 #include "platform/scene.h"
 
 namespace plat {
@@ -60,6 +64,51 @@ TEST(PlatformScene, RemovedHandleReadsAsGoneAndIdsAreNotReused) {
 
   s.remove(s.root());  // the stage stays
   EXPECT_TRUE(s.exists(other));
+}
+
+// The scene's id table against a plain map, through the churn a game makes:
+// runs of new ids (a level's objects), most of them erased again at the next
+// start, a few kept for ever (the interface), and long probe runs broken up by
+// erasing from their middle.
+TEST(PlatformScene, IdTableAgreesWithAPlainMapThroughChurn) {
+  IdMap<std::string> table;
+  std::map<std::uint32_t, std::string> truth;
+  std::mt19937 rng(7);
+  std::uint32_t next = 1;
+  for (int round = 0; round < 300; ++round) {
+    const int make = 1 + int(rng() % 200);
+    for (int i = 0; i < make; ++i, ++next) {
+      table.insert(next) = std::to_string(next);
+      truth[next] = std::to_string(next);
+    }
+    for (auto it = truth.begin(); it != truth.end();) {
+      if (it->first > 50 && rng() % 10 < 8) {
+        table.erase(it->first);
+        it = truth.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    ASSERT_EQ(table.size(), truth.size()) << "round " << round;
+  }
+  for (std::uint32_t id = 0; id < next + 5; ++id) {
+    const auto it = truth.find(id);
+    const std::string* got = table.find(id);
+    ASSERT_EQ(got != nullptr, it != truth.end()) << "id " << id;
+    if (got) {
+      EXPECT_EQ(*got, it->second);
+    }
+  }
+  std::size_t seen = 0;
+  table.forEach([&](std::uint32_t id, std::string& v) {
+    ++seen;
+    EXPECT_EQ(v, truth.at(id));
+  });
+  EXPECT_EQ(seen, truth.size());
+  // A kept value does not move while others come and go.
+  const std::string* kept = table.find(1);
+  for (std::uint32_t id = next; id < next + 1000; ++id) table.insert(id);
+  EXPECT_EQ(table.find(1), kept);
 }
 
 TEST(PlatformScene, TransformHookFiresForPositionAndRotationOnly) {
