@@ -13,6 +13,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/script.h"
 #include "tests/bot.h"
@@ -72,11 +73,32 @@ void BM_GameFrame(benchmark::State& st) {
   totals[level] = t;
 }
 
-BENCHMARK(BM_GameFrame)->Arg(21)->Arg(28)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
-
 }  // namespace
 
+// Levels 21 and 28 by default; "--levels all" plays every level with a
+// recording (6 to 30), "--levels 7,28" those named.
 int main(int argc, char** argv) {
+  std::vector<int> levels = {21, 28};
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::string(argv[i]) != "--levels") continue;
+    levels.clear();
+    const std::string list = argv[i + 1];
+    if (list == "all") {
+      for (int l = 6; l <= 30; ++l) levels.push_back(l);
+    } else {
+      std::stringstream in(list);
+      for (std::string item; std::getline(in, item, ',');) levels.push_back(std::stoi(item));
+    }
+    for (int j = i; j + 2 <= argc; ++j) argv[j] = argv[j + 2];
+    argc -= 2;
+    break;
+  }
+  for (int level : levels)
+    benchmark::RegisterBenchmark("BM_GameFrame", BM_GameFrame)
+        ->Arg(level)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(levels.size() > 2 ? 0.5 : 2);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   for (const auto& [level, t] : totals) {
