@@ -183,6 +183,11 @@ class Game : public World {
   void attachTitleHandlers();
   void attachWorldHandlers();
   void attachLevelHandlers();
+  // Every world object, parked or not, visible or not, moved by (dx, dy) in
+  // one shift of the physics world. The hero, the background tiles, the HUD
+  // and the menus are not in it.
+  void shiftWorld(double dx, double dy);
+  std::vector<ObjId> scrollList_;  // shiftWorld's list, made anew each scroll in a kept buffer
 };
 
 // The module state under its names, as the dump lists it.

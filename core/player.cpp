@@ -149,34 +149,26 @@ void Game::checkBackground() {
   if (scene.x(b3) > kWrapRight) scene.setX(b3, scene.x(b1) - kTileWidth);
 }
 
-namespace {
-
-// Every world object, parked or not, visible or not, moved by (dx, dy) in one
-// shift of the physics world. The hero, the background tiles, the HUD and the
-// menus are not in it.
-void shiftWorld(Game& g, double dx, double dy) {
-  std::vector<ObjId> ids;
-  ids.reserve(g.ground.size() + g.water.size() + 1 + g.hammers.size() + g.splashes.size() + g.platforms.size() +
-              g.items.size() + g.enemies.size() + g.fireballs.size() + g.groundtop.size());
-  for (ObjId id : g.ground) ids.push_back(id);
-  for (ObjId id : g.water) ids.push_back(id);
-  ids.push_back(g.cave1);
-  for (const Hammer& h : g.hammers) ids.push_back(h.sprite);
-  for (const Splash& s : g.splashes) ids.push_back(s.sprite);
-  for (const Platform& p : g.platforms) ids.push_back(p.sprite);
-  for (ObjId id : g.items) ids.push_back(id);
-  for (const Enemy& e : g.enemies) ids.push_back(e.sprite);
-  for (const Fireball& b : g.fireballs) ids.push_back(b.sprite);
-  for (ObjId id : g.groundtop) ids.push_back(id);
-  g.physics.shift(ids, dx, dy);
+void Game::shiftWorld(double dx, double dy) {
+  std::vector<ObjId>& ids = scrollList_;
+  ids.clear();
+  for (ObjId id : ground) ids.push_back(id);
+  for (ObjId id : water) ids.push_back(id);
+  ids.push_back(cave1);
+  for (const Hammer& h : hammers) ids.push_back(h.sprite);
+  for (const Splash& s : splashes) ids.push_back(s.sprite);
+  for (const Platform& p : platforms) ids.push_back(p.sprite);
+  for (ObjId id : items) ids.push_back(id);
+  for (const Enemy& e : enemies) ids.push_back(e.sprite);
+  for (const Fireball& b : fireballs) ids.push_back(b.sprite);
+  for (ObjId id : groundtop) ids.push_back(id);
+  physics.shift(ids, dx, dy);
 }
-
-}  // namespace
 
 void Game::moveEverythingLeft() {
   scrolldx = scene.x(player1.sprite) - kBoxRight;
   const double d = scrolldx;
-  shiftWorld(*this, -d, 0);
+  shiftWorld(-d, 0);
   for (Enemy& e : enemies) e.lastx -= d;
   for (ObjId b : background) scene.setX(b, scene.x(b) - d / 2);
   scene.setX(player1.sprite, kBoxRight);
@@ -185,7 +177,7 @@ void Game::moveEverythingLeft() {
 void Game::moveEverythingRight() {
   scrolldx = kBoxLeft - scene.x(player1.sprite);
   const double d = scrolldx;
-  shiftWorld(*this, d, 0);
+  shiftWorld(d, 0);
   for (Enemy& e : enemies) e.lastx += d;
   for (ObjId b : background) scene.setX(b, scene.x(b) + d / 2);
   scene.setX(player1.sprite, kBoxLeft);
@@ -194,7 +186,7 @@ void Game::moveEverythingRight() {
 void Game::moveEverythingDown() {
   scrolldx = kBoxTop - scene.y(player1.sprite);
   const double d = scrolldx;
-  shiftWorld(*this, 0, d);
+  shiftWorld(0, d);
   fallLine += d;
   scene.setY(player1.sprite, kBoxTop);
 }
@@ -202,7 +194,7 @@ void Game::moveEverythingDown() {
 void Game::moveEverythingUp() {
   scrolldx = scene.y(player1.sprite) - kBoxBottom;
   const double d = scrolldx;
-  shiftWorld(*this, 0, -d);
+  shiftWorld(0, -d);
   fallLine -= d;
   scene.setY(player1.sprite, kBoxBottom);
 }

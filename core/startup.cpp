@@ -56,9 +56,15 @@ Game::Game(plat::App& a, config::Settings s)
 double Game::sidemargin() const { return (scene.actualContentWidth() - 480) / 2; }
 
 bool Game::overlaps(ObjId a, double growA, ObjId b, double growB) const {
-  const double aw = scene.width(a) / 2 + growA, ah = scene.height(a) / 2 + growA;
-  const double bw = scene.width(b) / 2 + growB, bh = scene.height(b) / 2 + growB;
-  const double ax = scene.x(a), ay = scene.y(a), bx = scene.x(b), by = scene.y(b);
+  // Each contact runs this over every pool, so the sprites are looked up once.
+  static const plat::Node kGone;  // what a gone sprite reads as: 0 everywhere
+  const plat::Node* na = scene.node(a);
+  const plat::Node* nb = scene.node(b);
+  if (!na) na = &kGone;
+  if (!nb) nb = &kGone;
+  const double aw = na->width / 2 + growA, ah = na->height / 2 + growA;
+  const double bw = nb->width / 2 + growB, bh = nb->height / 2 + growB;
+  const double ax = na->x, ay = na->y, bx = nb->x, by = nb->y;
   return ax + aw > bx - bw && bx + bw > ax - aw && ay + ah > by - bh && by + bh > ay - ah;
 }
 

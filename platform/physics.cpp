@@ -15,14 +15,13 @@ constexpr double kPPM = Physics::kPointsPerMetre;
 struct Physics::Impl : b2ContactListener {
   Scene& scene;
   b2World world{b2Vec2(0, 15)};
-  struct BodyRec {
-    b2Body* body = nullptr;
-    unsigned long shiftMark = 0;  // the last shift that moved it with the world
-  };
-  IdMap<BodyRec> bodies;
+  IdMap<b2Body*> bodies;
+  unsigned long bodyChanges = 0;  // bodies made or destroyed so far
   std::vector<ContactEvent> contacts;
-  std::vector<ObjId> shiftList, shifted;  // shift()'s last list, and it sorted without repeats
-  unsigned long shifts = 0;
+  // shift()'s last list, it sorted without repeats, and the bodies not in it
+  // as of bodyChanges == unshiftedAt.
+  std::vector<ObjId> shiftList, shifted, unshifted;
+  unsigned long unshiftedAt = ~0ul;
   bool running = false;
   bool destroying = false;  // ends reported while a body is destroyed are not news
 
@@ -39,17 +38,18 @@ struct Physics::Impl : b2ContactListener {
   }
 
   b2Body* find(ObjId id) const {
-    const BodyRec* r = bodies.find(id);
-    return r ? r->body : nullptr;
+    b2Body* const* b = bodies.find(id);
+    return b ? *b : nullptr;
   }
 
   void drop(ObjId id) {
-    BodyRec* r = bodies.find(id);
-    if (!r) return;
+    b2Body** b = bodies.find(id);
+    if (!b) return;
     destroying = true;
-    world.DestroyBody(r->body);
+    world.DestroyBody(*b);
     destroying = false;
     bodies.erase(id);
+    ++bodyChanges;
   }
 
   void moved(ObjId id) {
@@ -121,7 +121,8 @@ void Physics::addBody(ObjId sprite, const BodyDef& def) {
   fd.isSensor = def.sensor;
   fd.filter.groupIndex = int16(def.group);
   body->CreateFixture(&fd);
-  impl_->bodies.insert(sprite).body = body;
+  impl_->bodies.insert(sprite) = body;
+  ++impl_->bodyChanges;
 }
 
 void Physics::removeBody(ObjId sprite) { impl_->drop(sprite); }
@@ -155,29 +156,30 @@ double Physics::mass(ObjId sprite) const {
 void Physics::shift(const std::vector<ObjId>& sprites, double dx, double dy) {
   Impl& m = *impl_;
   m.world.ShiftOrigin(b2Vec2(float(-dx / kPPM), float(-dy / kPPM)));
-  // The list is the same from one scroll to the next until a level start
-  // renews some of its sprites, so its sorted form is kept.
+  // The list and the bodies are the same from one scroll to the next until a
+  // level start renews some of them, so the work of matching them is kept.
   if (sprites != m.shiftList) {
     m.shiftList = sprites;
     m.shifted = sprites;
     std::sort(m.shifted.begin(), m.shifted.end());
     m.shifted.erase(std::unique(m.shifted.begin(), m.shifted.end()), m.shifted.end());
+    m.unshiftedAt = ~0ul;
   }
-  const unsigned long mark = ++m.shifts;
-  for (ObjId id : m.shifted) {
-    m.scene.shiftFromBody(id, dx, dy);
-    if (Impl::BodyRec* r = m.bodies.find(id)) r->shiftMark = mark;
+  if (m.unshiftedAt != m.bodyChanges) {
+    m.unshifted.clear();
+    m.bodies.forEach([&](ObjId id, b2Body*) {
+      if (!std::binary_search(m.shifted.begin(), m.shifted.end(), id)) m.unshifted.push_back(id);
+    });
+    m.unshiftedAt = m.bodyChanges;
   }
-  m.bodies.forEach([&](ObjId id, Impl::BodyRec& r) {
-    if (r.shiftMark != mark) m.moved(id);
-  });
+  for (ObjId id : m.shifted) m.scene.shiftFromBody(id, dx, dy);
+  for (ObjId id : m.unshifted) m.moved(id);
 }
 
 void Physics::step() {
   if (!impl_->running) return;
   impl_->world.Step(float(kStep), 8, 3);
-  impl_->bodies.forEach([this](ObjId id, Impl::BodyRec& r) {
-    const b2Body* b = r.body;
+  impl_->bodies.forEach([this](ObjId id, const b2Body* b) {
     if (b->GetType() == b2_staticBody) return;
     b2Vec2 p = b->GetPosition();
     impl_->scene.placeFromBody(id, p.x * kPPM, p.y * kPPM, b->GetAngle() * 180 / kPi);
