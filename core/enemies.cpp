@@ -142,8 +142,11 @@ void Game::checkEnemys() {
     const ObjId s = e.sprite;
 
     if (e.fly == flyDrop) {
-      scene.translate(s, 0, e.way);
-      if (e.health > 0 && (scene.y(s) > kDropBottom || scene.y(s) < kDropTop)) scene.setY(s, kDropTop);
+      // One move a frame: a drop that leaves the band goes straight back to
+      // its top, without a stop where it fell out.
+      double y = scene.y(s) + e.way;
+      if (e.health > 0 && (y > kDropBottom || y < kDropTop)) y = kDropTop;
+      scene.setPosition(s, scene.x(s), y);
       continue;
     }
 

@@ -184,8 +184,10 @@ class Game : public World {
   void attachWorldHandlers();
   void attachLevelHandlers();
   // Every world object, parked or not, visible or not, moved by (dx, dy) in
-  // one shift of the physics world. The hero, the background tiles, the HUD
-  // and the menus are not in it.
+  // one shift of the physics world. The hero goes with it, so that putting
+  // him back on the box's edge afterwards is a move of a rounding error, not
+  // of the whole scroll; the background tiles, the HUD and the menus are not
+  // in it.
   void shiftWorld(double dx, double dy);
   std::vector<ObjId> scrollList_;  // shiftWorld's list, made anew each scroll in a kept buffer
 };

@@ -162,6 +162,7 @@ void Game::shiftWorld(double dx, double dy) {
   for (const Enemy& e : enemies) ids.push_back(e.sprite);
   for (const Fireball& b : fireballs) ids.push_back(b.sprite);
   for (ObjId id : groundtop) ids.push_back(id);
+  ids.push_back(player1.sprite);
   physics.shift(ids, dx, dy);
 }
 

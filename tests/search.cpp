@@ -62,6 +62,7 @@ const std::vector<Plan>& plans() {
     add({.level = 7});
     add({.level = 8, .seed = 31, .swim = Swim::Always});
     add({.level = 9,
+         .seed = 2,
          .iterations = 4000,
          .swim = Swim::Always,
          .lateStage = 10,
@@ -110,7 +111,7 @@ const std::vector<Plan>& plans() {
          .hitsHealth = 15,
          .penalties = {{-1, 1900, 3480, 21, -2, 0}}});
     add({.level = 19,
-         .seed = 71,
+         .seed = 21,
          .way = {.platforms = -1, .then = {{1250, -348.5}, {1650, -354}}, .dy = 3, .standing = true}});
     add({.level = 20,
          .way = {.then = {{2940, 89}, {2380, 156.5}, {2940, 225}, {2380, 296.5}, {3110, 296.5}},
@@ -121,10 +122,10 @@ const std::vector<Plan>& plans() {
     add({.level = 22, .way = {.platforms = -1}});
     add({.level = 23, .throwRate = 0.5, .boss = Boss::Health});
     add({.level = 24});
-    add({.level = 25, .seed = 14});
+    add({.level = 25, .seed = 3});
     add({.level = 26, .seed = 2});
     add({.level = 27,
-         .seed = 7,
+         .seed = 22,
          .iterations = 4000,
          .swim = Swim::InWater,
          .strokeRate = 0.5,
@@ -146,7 +147,7 @@ const std::vector<Plan>& plans() {
                  .dx = 40,
                  .dy = 40}});
     add({.level = 28});
-    add({.level = 29, .seed = 5, .throwRate = 0.5, .boss = Boss::TRex});
+    add({.level = 29, .seed = 3, .throwRate = 0.5, .boss = Boss::TRex});
     add({.level = 30});
     return t;
   }();
