@@ -172,7 +172,7 @@ void Physics::shift(const std::vector<ObjId>& sprites, double dx, double dy) {
     });
     m.unshiftedAt = m.bodyChanges;
   }
-  for (ObjId id : m.shifted) m.scene.shiftFromBody(id, dx, dy);
+  m.scene.shiftFromBody(m.shifted, dx, dy);
   for (ObjId id : m.unshifted) m.moved(id);
 }
 

@@ -151,11 +151,13 @@ void Scene::placeFromBody(ObjId id, double px, double py, double rotationDeg) {
   n->rotation = rotationDeg;
 }
 
-void Scene::shiftFromBody(ObjId id, double dx, double dy) {
-  Node* n = get(id);
-  if (!n) return;
-  n->x += dx;
-  n->y += dy;
+void Scene::shiftFromBody(const std::vector<ObjId>& ids, double dx, double dy) {
+  for (ObjId id : ids) {
+    if (Node* n = get(id)) {
+      n->x += dx;
+      n->y += dy;
+    }
+  }
 }
 
 void Scene::setSize(ObjId id, double w, double h) {

@@ -161,9 +161,9 @@ class Scene {
   // For the physics world: puts a sprite where its body is, without firing
   // onTransformSet (the body is already there).
   void placeFromBody(ObjId id, double x, double y, double rotationDeg);
-  // For the physics world's shift: moves a sprite by (dx, dy) without firing
-  // onTransformSet (its body, if any, has moved already).
-  void shiftFromBody(ObjId id, double dx, double dy);
+  // For the physics world's shift: moves the sprites by (dx, dy) without
+  // firing onTransformSet (their bodies, if any, have moved already).
+  void shiftFromBody(const std::vector<ObjId>& ids, double dx, double dy);
 
   // Hooks for the physics world (set by Physics).
   std::function<void(ObjId)> onTransformSet;  // x, y or rotation set by game code
