@@ -6,6 +6,7 @@
 // screen function creates it anew.
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -190,6 +191,16 @@ class Game : public World {
   // in it.
   void shiftWorld(double dx, double dy);
   std::vector<ObjId> scrollList_;  // shiftWorld's list, made anew each scroll in a kept buffer
+  // The moveEverything functions say how far the world goes and where the
+  // hero ends; finishScroll makes one shift of both directions and puts him
+  // there, so that a frame that scrolls both ways shifts the world once.
+  // Shifting by (dx, 0) then (0, dy) or by (dx, dy) at once gives the same
+  // numbers, as each axis only has zero added on the other's turn.
+  struct PendingScroll {
+    double dx = 0, dy = 0;
+    std::optional<double> heroX, heroY;
+  } scroll_;
+  void finishScroll();
 };
 
 // The module state under its names, as the dump lists it.

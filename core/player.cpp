@@ -36,6 +36,7 @@ void Game::movePlayer1() {
   }
   if (scene.x(s) > kBoxRight + kEdgeSlack) moveEverythingLeft();
   if (scene.x(s) < kBoxLeft - kEdgeSlack) moveEverythingRight();
+  finishScroll();
 
   // 3. Run ramp. The limit is tested before the step, so it ends at 26.25.
   if (p.run == 1 && p.runspeed < kRunLimit) p.runspeed += kRunStep;
@@ -169,35 +170,43 @@ void Game::shiftWorld(double dx, double dy) {
 void Game::moveEverythingLeft() {
   scrolldx = scene.x(player1.sprite) - kBoxRight;
   const double d = scrolldx;
-  shiftWorld(-d, 0);
+  scroll_.dx = -d;
+  scroll_.heroX = kBoxRight;
   for (Enemy& e : enemies) e.lastx -= d;
   for (ObjId b : background) scene.setX(b, scene.x(b) - d / 2);
-  scene.setX(player1.sprite, kBoxRight);
 }
 
 void Game::moveEverythingRight() {
   scrolldx = kBoxLeft - scene.x(player1.sprite);
   const double d = scrolldx;
-  shiftWorld(d, 0);
+  scroll_.dx = d;
+  scroll_.heroX = kBoxLeft;
   for (Enemy& e : enemies) e.lastx += d;
   for (ObjId b : background) scene.setX(b, scene.x(b) + d / 2);
-  scene.setX(player1.sprite, kBoxLeft);
 }
 
 void Game::moveEverythingDown() {
   scrolldx = kBoxTop - scene.y(player1.sprite);
   const double d = scrolldx;
-  shiftWorld(0, d);
+  scroll_.dy = d;
+  scroll_.heroY = kBoxTop;
   fallLine += d;
-  scene.setY(player1.sprite, kBoxTop);
 }
 
 void Game::moveEverythingUp() {
   scrolldx = scene.y(player1.sprite) - kBoxBottom;
   const double d = scrolldx;
-  shiftWorld(0, -d);
+  scroll_.dy = -d;
+  scroll_.heroY = kBoxBottom;
   fallLine -= d;
-  scene.setY(player1.sprite, kBoxBottom);
+}
+
+void Game::finishScroll() {
+  if (!scroll_.heroX && !scroll_.heroY) return;
+  const ObjId hero = player1.sprite;
+  shiftWorld(scroll_.dx, scroll_.dy);
+  scene.setPosition(hero, scroll_.heroX.value_or(scene.x(hero)), scroll_.heroY.value_or(scene.y(hero)));
+  scroll_ = {};
 }
 
 }  // namespace core
