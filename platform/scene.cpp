@@ -58,6 +58,7 @@ void Scene::destroy(ObjId id) {
   for (ObjId c : kids) destroy(c);
   if (onRemoved) onRemoved(id);
   nodes_.erase(id);
+  ++removals_;
 }
 
 void Scene::remove(ObjId id) {
@@ -152,11 +153,16 @@ void Scene::placeFromBody(ObjId id, double px, double py, double rotationDeg) {
 }
 
 void Scene::shiftFromBody(const std::vector<ObjId>& ids, double dx, double dy) {
-  for (ObjId id : ids) {
-    if (Node* n = get(id)) {
-      n->x += dx;
-      n->y += dy;
-    }
+  if (shiftNodesAt_ != removals_ || ids != shiftIds_) {
+    shiftIds_ = ids;
+    shiftNodes_.clear();
+    for (ObjId id : ids)
+      if (Node* n = get(id)) shiftNodes_.push_back(n);
+    shiftNodesAt_ = removals_;
+  }
+  for (Node* n : shiftNodes_) {
+    n->x += dx;
+    n->y += dy;
   }
 }
 

@@ -177,6 +177,12 @@ class Scene {
   void destroy(ObjId id);
 
   IdMap<Node> nodes_;  // live objects only
+  // The shift moves the same sprites frame after frame: their nodes are found
+  // once per list and kept until an object is removed (ids are never reused,
+  // so a removal is the only way a kept node can go).
+  std::vector<ObjId> shiftIds_;
+  std::vector<Node*> shiftNodes_;
+  unsigned long removals_ = 0, shiftNodesAt_ = ~0ul;
   ObjId nextId_ = 1;
   ObjId root_ = kNoObject;
   Wrap defWrapX_ = Wrap::ClampToEdge, defWrapY_ = Wrap::ClampToEdge;

@@ -111,6 +111,25 @@ TEST(PlatformScene, IdTableAgreesWithAPlainMapThroughChurn) {
   EXPECT_EQ(table.find(1), kept);
 }
 
+// The shift keeps the nodes of its list between calls; a sprite removed in
+// between must not be touched again (the sanitized build sees a stale one).
+TEST(PlatformScene, ShiftSkipsASpriteRemovedSinceTheLastShift) {
+  Scene s;
+  int fired = 0;
+  s.onTransformSet = [&](ObjId) { ++fired; };
+  const ObjId a = s.newImage("a.png", 4, 4), b = s.newImage("b.png", 4, 4);
+  const std::vector<ObjId> list = {a, b};
+  s.shiftFromBody(list, 1, 2);
+  s.remove(b);
+  for (int i = 0; i < 50; ++i) s.newImage("c.png", 4, 4);  // new ids reuse b's place in the pool
+  s.shiftFromBody(list, 1, 2);
+  EXPECT_DOUBLE_EQ(s.x(a), 2);
+  EXPECT_DOUBLE_EQ(s.y(a), 4);
+  EXPECT_FALSE(s.exists(b));
+  for (ObjId id = b + 1; id <= b + 50; ++id) EXPECT_DOUBLE_EQ(s.x(id), 0) << id;
+  EXPECT_EQ(fired, 0);  // the bodies moved already
+}
+
 TEST(PlatformScene, TransformHookFiresForPositionAndRotationOnly) {
   Scene s;
   ObjId a = s.newImage("a.png", 10, 10);
