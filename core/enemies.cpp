@@ -113,6 +113,13 @@ const LookFrames* framesOf(int look) {
 
 }  // namespace
 
+std::vector<std::string> lookPictures(int look) {
+  std::vector<std::string> files;
+  if (const LookFrames* f = framesOf(look))
+    for (const Frame& fr : f->frames) files.push_back(fr.image);
+  return files;
+}
+
 void Game::checkEnemys() {
   Enemy& boss = enemies[0];
   const ObjId bs = boss.sprite;

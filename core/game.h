@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -158,6 +159,12 @@ class Game : public World {
   int readMaxlevel();  // reads "a" into maxlevel and returns it
   void saveMaxlevel(int value);
 
+  // ---- pictures kept decoded (pictures.cpp) ----
+  // The pictures of the screen shown and of those one step from it, in the
+  // order they may be needed.
+  std::vector<std::string> wantedPictures() const;
+  void updateWantedPictures();  // tells the platform, on a change of screen, level or progress
+
   // ---- dump (dump.cpp) ----
   nlohmann::json dump() const;
 
@@ -201,7 +208,11 @@ class Game : public World {
     std::optional<double> heroX, heroY;
   } scroll_;
   void finishScroll();
+  std::array<int, 3> wantedPicturesKey_{1 << 30, 0, 0};  // gamestate, currentlevel, maxlevel of the last list
 };
+
+// The pictures an enemy of this look shows (none for an unknown look).
+std::vector<std::string> lookPictures(int look);
 
 // The module state under its names, as the dump lists it.
 inline constexpr Field<Game> kGameFields[] = {

@@ -2,6 +2,8 @@
 // replays scripted input and prints dumps.
 #include "core/runner.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -65,21 +67,6 @@ const char* kOptions =
     "\n"
     "A malformed option or input line stops the game before the first frame with exit status 2.\n";
 
-// The pictures decoded ahead of need, smallest file first, so that most are
-// ready soonest: all but the ending's story pictures, which are shown once,
-// at the very end, and would hold about 15 MB for the whole run.
-std::vector<std::string> pictureFiles(const std::string& dataDir) {
-  std::vector<std::pair<std::uintmax_t, std::string>> found;
-  std::error_code ec;
-  for (const auto& e : fs::directory_iterator(fs::path(dataDir) / "images", ec))
-    if (e.path().extension() == ".png" && e.path().filename().string().rfind("ending", 0) != 0)
-      found.emplace_back(e.file_size(ec), "images/" + e.path().filename().string());
-  std::sort(found.begin(), found.end());
-  std::vector<std::string> files;
-  for (auto& [size, name] : found) files.push_back(name);
-  return files;
-}
-
 // The headless picture is one surface of W x H x 4 bytes; this keeps it
 // within what SDL's int pitch and a sane amount of memory allow.
 constexpr int kMaxWindowSide = 16384;
@@ -102,6 +89,13 @@ bool parseInt(const std::string& s, int& out) {
 }  // namespace
 
 int runMain(int argc, char** argv) {
+  // Decoded pictures are large and short-lived (the start-up check decodes
+  // every one; a screen's textures are freed when it is left). glibc raises
+  // its mmap threshold to the size of each large block freed, after which
+  // such blocks come from the heap and their pages stay with the process
+  // after they are freed; a fixed threshold keeps them mapped, and unmapped
+  // when freed.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   bool headless = false, windowed = false;
   int frames = -1, winW = 480, winH = 320;
   bool windowGiven = false, inputGiven = false, dumpGiven = false;
@@ -231,7 +225,6 @@ int runMain(int argc, char** argv) {
     Game game(app, config::settingsFromEnvironment());
     game.start();
     if (!headless) {
-      app.preloadImages(pictureFiles(cfg.dataDir));
       app.run();
     } else {
       app.audio().takePlayed();

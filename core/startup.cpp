@@ -272,7 +272,10 @@ void Game::loadSounds() {
 }
 
 void Game::registerHandlers() {
-  app.addFrameHandler([this] { gameLoop(); });
+  app.addFrameHandler([this] {
+    gameLoop();
+    updateWantedPictures();
+  });
   app.addCollisionHandler([this](const plat::ContactEvent& e) { onCollision(e); });
   plat::Input& in = app.input();
   in.addKeyListener([this](const plat::KeyEvent& e) { return onKey(e); });

@@ -485,9 +485,26 @@ void App::runFrame(bool draw) {
   if (!m.presentLater) m.present(frame_);
 }
 
-void App::preloadImages(const std::vector<std::string>& files) {
-  impl_->preloads.insert(impl_->preloads.end(), files.begin(), files.end());
+void App::wantImages(const std::vector<std::string>& files) {
+  Impl& m = *impl_;
+  m.preloads.assign(files.begin(), files.end());
+  if (!m.gfx) return;  // nothing decoded yet
+  std::set<std::string> keep(files.begin(), files.end());
+  for (std::string& f : m.gfx->shownFiles(m.scene)) keep.insert(std::move(f));
+  for (const std::string& f : m.gfx->loadedFiles())
+    if (!keep.count(f)) m.gfx->release(f);
 }
+
+void App::preloadNow() {
+  Impl& m = *impl_;
+  if (!m.gfx) m.gfx = std::make_unique<Renderer>(m.renderer, m.surface, cfg_.dataDir, cfg_.font);
+  for (const std::string& f : m.preloads) m.gfx->preload(f);
+  m.preloads.clear();
+}
+
+bool App::imageLoaded(const std::string& file) const { return impl_->gfx && impl_->gfx->loaded(file); }
+
+int App::imagesDecodedWhileDrawing() const { return impl_->gfx ? impl_->gfx->decodedWhileDrawing() : 0; }
 
 void App::adoptPictures(std::map<std::string, SDL_Surface*> decoded) {
   Impl& m = *impl_;

@@ -14,8 +14,8 @@
 // the frame, waits for the deadline, then presents, so a present does not
 // inherit the drawing's jitter; a frame that would look exactly like the last
 // one is neither drawn nor presented. While it waits it decodes the pictures
-// given to preloadImages, as many as fit before the deadline, so that no
-// frame waits for a first use. Headless, it opens no window and no audio
+// given to wantImages, as many as fit before the deadline, so that no frame
+// waits for a first use. Headless, it opens no window and no audio
 // device, and draws only when asked (into an offscreen surface of the
 // simulated window size).
 #pragma once
@@ -80,9 +80,19 @@ class App {
   bool openUrl(const std::string& url);
   const std::vector<std::string>& openedUrls() const { return opened_; }
 
-  // Pictures (files as the scene names them) to decode ahead of need while
-  // the windowed loop waits; in the given order, each once.
-  void preloadImages(const std::vector<std::string>& files);
+  // The pictures (files as the scene names them) that the game may show
+  // from now on, replacing the last list: those not decoded yet are decoded
+  // ahead of need while the windowed loop waits, in the given order; decoded
+  // pictures that are in neither this list nor the scene's visible objects
+  // are freed now.
+  void wantImages(const std::vector<std::string>& files);
+  // Decodes every wanted picture at once (what the windowed loop's waits do
+  // over several frames).
+  void preloadNow();
+  bool imageLoaded(const std::string& file) const;
+  // Pictures decoded while a frame was drawn, since the start: each one a
+  // frame that waited for a first use.
+  int imagesDecodedWhileDrawing() const;
   // Pictures already decoded (IMG_Load's surfaces, by file), used instead
   // of decoding them again; the app frees them.
   void adoptPictures(std::map<std::string, SDL_Surface*> decoded);

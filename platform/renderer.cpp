@@ -227,7 +227,10 @@ bool Renderer::image(const std::string& file, int flip, Drawable& out) {
       decoded = a->second;
       adopted_.erase(a);
     }
-    if (!decoded) decoded = IMG_Load(joinPath(dataDir_, file).c_str());
+    if (!decoded) {
+      if (drawing_) ++decodedWhileDrawing_;
+      decoded = IMG_Load(joinPath(dataDir_, file).c_str());
+    }
     if (SDL_Surface* s = decoded) {
       surf = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
       SDL_FreeSurface(s);
@@ -293,8 +296,46 @@ void Renderer::preload(const std::string& file) {
 }
 
 double Renderer::preloadEstimateMs(const std::string& file) const {
-  auto [w, h] = pngSize(joinPath(dataDir_, file));
-  return decodedMegapixels_ > 0 ? double(w) * double(h) * 1e-6 * decodedMs_ / decodedMegapixels_ : 0;
+  auto it = megapixels_.find(file);
+  if (it == megapixels_.end()) {
+    auto [w, h] = pngSize(joinPath(dataDir_, file));
+    it = megapixels_.emplace(file, double(w) * double(h) * 1e-6).first;
+  }
+  return decodedMegapixels_ > 0 ? it->second * decodedMs_ / decodedMegapixels_ : 0;
+}
+
+void Renderer::release(const std::string& file) {
+  if (auto a = adopted_.find(file); a != adopted_.end()) {
+    SDL_FreeSurface(a->second);
+    adopted_.erase(a);
+  }
+  auto it = images_.find(file);
+  if (it == images_.end()) return;
+  if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+  for (SDL_Surface* surf : it->second.surface) SDL_FreeSurface(surf);
+  images_.erase(it);
+}
+
+std::vector<std::string> Renderer::loadedFiles() const {
+  std::vector<std::string> files;
+  files.reserve(images_.size() + adopted_.size());
+  for (const auto& [file, pic] : images_) files.push_back(file);
+  for (const auto& [file, surf] : adopted_) files.push_back(file);
+  return files;
+}
+
+std::vector<std::string> Renderer::shownFiles(const Scene& scene) const {
+  // Faded-out objects count too: they may fade in without the scene
+  // otherwise changing.
+  std::vector<std::string> files;
+  auto walk = [&](auto& self, ObjId id) -> void {
+    const Node* n = scene.node(id);
+    if (!n || !n->visible) return;
+    if (!n->image.empty()) files.push_back(n->image);
+    for (ObjId c : n->children) self(self, c);
+  };
+  walk(walk, scene.root());
+  return files;
 }
 
 TTF_Font* Renderer::font(int px) {
@@ -558,6 +599,11 @@ void Renderer::prepareAdverts(const Adverts& ads) {
 
 void Renderer::draw(const Scene& scene, const Adverts& adverts) {
   ++frame_;
+  drawing_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{drawing_};
   int W = 0, H = 0;
   if (r_)
     SDL_GetRendererOutputSize(r_, &W, &H);

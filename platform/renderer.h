@@ -48,11 +48,19 @@ class Renderer {
   bool prepareAdvertText(const Adverts& adverts, size_t i);
   void prepareAdverts(const Adverts& adverts);
   bool loaded(const std::string& file) const { return images_.count(file) != 0; }
+  // Frees a decoded picture (it is decoded again if it is drawn later).
+  void release(const std::string& file);
+  // The decoded pictures, by file.
+  std::vector<std::string> loadedFiles() const;
+  // The pictures of the scene's visible objects, on screen or not.
+  std::vector<std::string> shownFiles(const Scene& scene) const;
+  // Pictures decoded inside draw(): each a frame that waited for a first use.
+  int decodedWhileDrawing() const { return decodedWhileDrawing_; }
   // Pictures decoded elsewhere (as IMG_Load gives them), by file: used, and
   // freed, when the file is first drawn or preloaded instead of decoding it.
   void adopt(std::map<std::string, SDL_Surface*> decoded);
   // About how long preloading the file would take, from its size in pixels
-  // and the pictures decoded so far.
+  // and the pictures decoded so far; the file's header is read once.
   double preloadEstimateMs(const std::string& file) const;
 
   // The font file used for every text ("" if none was found, or before the first text).
@@ -133,7 +141,10 @@ class Renderer {
   int frame_ = 0;
   double scale_ = 0;  // window pixels per point at the last draw
   std::uint64_t drawnSignature_ = 0;
-  double decodedMs_ = 0, decodedMegapixels_ = 0;  // picture decoding so far
+  double decodedMs_ = 0, decodedMegapixels_ = 0;                // picture decoding so far
+  mutable std::unordered_map<std::string, double> megapixels_;  // by file, from its header
+  bool drawing_ = false;
+  int decodedWhileDrawing_ = 0;
 };
 
 }  // namespace plat
