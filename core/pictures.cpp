@@ -15,31 +15,47 @@ namespace {
 
 using Files = std::vector<std::string>;
 
-const Files kTitlePictures = {
-    "images/title1.png",           "images/mountains1.png",      "images/playButton.png",
-    "images/playButtonPress1.png", "images/moregamesButton.png", "images/moregamesButtonpress.png",
+// A screen's pictures: those it shows, and those its buttons show while
+// pressed. A screen one step away needs only the first: a press comes some
+// frames after its screen appears, and the screen's own pictures are
+// decoded first.
+struct Screen {
+  Files shown, pressed;
+  Files all() const {
+    Files f = shown;
+    f.insert(f.end(), pressed.begin(), pressed.end());
+    return f;
+  }
 };
-const Files kWorldPictures = {
-    "images/mountains1.png",        "images/world1button.png",      "images/world1buttonPress.png",
-    "images/world2button.png",      "images/world2buttonPress.png", "images/world3button.png",
-    "images/world3buttonPress.png", "images/back1button.png",       "images/back1buttonPress1.png",
+
+const Screen kTitle = {
+    {"images/title1.png", "images/mountains1.png", "images/playButton.png", "images/moregamesButton.png"},
+    {"images/playButtonPress1.png", "images/moregamesButtonpress.png"},
 };
-const Files kPausePictures = {
-    "images/unpause1button.png",     "images/background3.png",     "images/resume1button.png",
-    "images/resume1buttonpress.png", "images/menu1button.png",     "images/menu1buttonpress.png",
-    "images/control1button.png",     "images/control1button2.png", "images/control2button.png",
-    "images/control2button2.png",    "images/keys1button.png",     "images/keys1button2.png",
+const Screen kWorldSelect = {
+    {"images/mountains1.png", "images/world1button.png", "images/world2button.png", "images/world3button.png",
+     "images/back1button.png"},
+    {"images/world1buttonPress.png", "images/world2buttonPress.png", "images/world3buttonPress.png",
+     "images/back1buttonPress1.png"},
+};
+const Screen kPause = {
+    {"images/unpause1button.png", "images/background3.png", "images/resume1button.png", "images/menu1button.png",
+     "images/control1button.png", "images/control2button.png", "images/keys1button.png"},
+    {"images/resume1buttonpress.png", "images/menu1buttonpress.png", "images/control1button2.png",
+     "images/control2button2.png", "images/keys1button2.png"},
 };
 const Files kStageCompletePictures = {"images/stagecomplete1.png"};
 
-Files levelSelectPictures(int world) {
-  Files f = {"images/mountains1.png", "images/world" + std::to_string(world) + "title.png",
-             "images/levellockbutton.png", "images/back1button.png", "images/back1buttonPress1.png"};
+Screen levelSelect(int world) {
+  Screen s;
+  s.shown = {"images/mountains1.png", "images/world" + std::to_string(world) + "title.png",
+             "images/levellockbutton.png", "images/back1button.png"};
+  s.pressed = {"images/back1buttonPress1.png"};
   for (int k = 1; k <= 10; ++k) {
-    f.push_back("images/level" + std::to_string(k) + "button.png");
-    f.push_back("images/level" + std::to_string(k) + "buttonpress.png");
+    s.shown.push_back("images/level" + std::to_string(k) + "button.png");
+    s.pressed.push_back("images/level" + std::to_string(k) + "buttonpress.png");
   }
-  return f;
+  return s;
 }
 
 // What level n's record lays out, and its enemies' looks (the T-rex's
@@ -71,12 +87,11 @@ bool isPicture(const std::string& file) { return file.size() > 4 && file.compare
 const Files& playPictures() {
   static const Files files = [] {
     std::set<std::string> claimed;
-    for (const Files* f : {&kTitlePictures, &kWorldPictures, &kPausePictures, &kStageCompletePictures})
-      claimed.insert(f->begin(), f->end());
-    for (int w = 1; w <= 3; ++w)
-      for (const std::string& p : levelSelectPictures(w)) claimed.insert(p);
-    for (int n = 1; n <= 30; ++n)
-      for (const std::string& p : levelPictures(n)) claimed.insert(p);
+    auto claim = [&](const Files& f) { claimed.insert(f.begin(), f.end()); };
+    for (const Screen* s : {&kTitle, &kWorldSelect, &kPause}) claim(s->all());
+    claim(kStageCompletePictures);
+    for (int w = 1; w <= 3; ++w) claim(levelSelect(w).all());
+    for (int n = 1; n <= 30; ++n) claim(levelPictures(n));
     Files out;
     for (const std::string& file : config::dataFiles())
       if (isPicture(file) && !claimed.count(file)) out.push_back(file);
@@ -87,10 +102,9 @@ const Files& playPictures() {
 
 int worldOf(int level) { return level < 11 ? 1 : level < 21 ? 2 : 3; }
 
-// A level select, and every open level of its world.
-Files levelSelectReach(int world, int maxlevel) {
-  Files f = levelSelectPictures(world);
-  append(f, kWorldPictures);
+// The open levels of a world, ready to be started from its level select.
+Files openLevels(int world, int maxlevel) {
+  Files f;
   for (int n = world * 10 - 9; n <= world * 10 && n <= maxlevel; ++n) append(f, levelPictures(n));
   if (maxlevel >= world * 10 - 9) append(f, playPictures());
   return f;
@@ -101,7 +115,7 @@ Files levelSelectReach(int world, int maxlevel) {
 Files levelReach(int level) {
   Files f = levelPictures(level);
   append(f, playPictures());
-  append(f, kPausePictures);
+  append(f, kPause.shown);
   append(f, kStageCompletePictures);
   return f;
 }
@@ -113,26 +127,34 @@ Files Game::wantedPictures() const {
   switch (gamestate) {
     case stateTitle:
       append(f, config::firstScreenPictures());
-      append(f, kTitlePictures);
-      append(f, kWorldPictures);
+      append(f, kTitle.all());
+      append(f, kWorldSelect.shown);
       break;
     case stateWorldSelect:
-      append(f, kWorldPictures);
-      append(f, kTitlePictures);
-      for (int w = 1; w <= 3; ++w) append(f, levelSelectPictures(w));
+      append(f, kWorldSelect.all());
+      append(f, kTitle.shown);
+      for (int w = 1; w <= 3; ++w) append(f, levelSelect(w).shown);
       break;
-    case stateLevelSelect1: f = levelSelectReach(1, maxlevel); break;
-    case stateLevelSelect2: f = levelSelectReach(2, maxlevel); break;
-    case stateLevelSelect3: f = levelSelectReach(3, maxlevel); break;
+    case stateLevelSelect1:
+    case stateLevelSelect2:
+    case stateLevelSelect3: {
+      const int w = gamestate == stateLevelSelect1 ? 1 : gamestate == stateLevelSelect2 ? 2 : 3;
+      append(f, levelSelect(w).all());
+      append(f, kWorldSelect.shown);
+      append(f, openLevels(w, maxlevel));
+      break;
+    }
     case stateStageComplete:
       // The level select of its world comes next, with the level just opened.
       append(f, kStageCompletePictures);
-      append(f, levelSelectReach(worldOf(currentlevel), maxlevel));
+      append(f, levelSelect(worldOf(currentlevel)).shown);
+      append(f, openLevels(worldOf(currentlevel), maxlevel));
       break;
     case statePlaying: f = levelReach(currentlevel); break;
     default:  // paused, or rebinding a key under the pause menu: the menu leads to the world select
       f = levelReach(currentlevel);
-      append(f, kWorldPictures);
+      append(f, kPause.pressed);
+      append(f, kWorldSelect.shown);
       break;
   }
   // Each once, in the order of need.

@@ -5,7 +5,10 @@ each with its floor in the same run, under Xvfb (SDL's opengl renderer on llvmpi
   start-up   launch to the first present, with and without a sound device,
              against the floor's launch to its first present (medians of --runs)
   memory     peak resident memory (VmHWM) after the title and six levels,
-             against the floor's after the same time
+             against the floor's after the same time; and again after the
+             ending (level 30) too
+  frames     the longest frames of the whole run, menus and level changes
+             included (from the same log, frames not presented discounted)
   pacing     present intervals while playing, from the game's --frame-log,
              against the floor paced the same way: the share within 1 ms of
              33.33 ms, and the worst interval
@@ -157,12 +160,13 @@ class Window:
 
 def play_session(game, env, state, log, play_seconds):
     """The title, then levels 1 to 6 of world 1 with the hero running right;
-    level 1 also paused for a while. Returns the log, play windows, memory and CPU."""
+    level 1 also paused for a while; then the ending (level 30). Returns the
+    log, play windows, peak memory before and after the ending, and CPU."""
     if os.path.exists(log):
         os.remove(log)
     proc = subprocess.Popen([game, "--windowed", "--state-dir", state, "--frame-log", log], env=env,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    cpu = {"title": [], "playing": [], "paused": []}
+    cpu = {"title": [], "playing": [], "paused": [], "ending": []}
 
     def measure(kind, seconds):
         c0, t0 = cpu_seconds(proc.pid), time.monotonic()
@@ -188,10 +192,24 @@ def play_session(game, env, state, log, play_seconds):
                 measure("paused", 3)
             win.click(180, 180)      # menu: back to the world screen
         peak = peak_kb(proc.pid)
+        win.click(360, 180)          # world 3
+        win.click(360, 180, settle=1.0)  # level 30, the ending
+        win.key("d", "down")
+        ending = [measure("ending", play_seconds)]
+        win.key("d", "up")
+        peak_ending = peak_kb(proc.pid)
     finally:
         stop(proc)
     share = {k: sum(c for c, _ in v) / sum(t for _, t in v) for k, v in cpu.items() if v}
-    return read_log(log), windows, peak, share
+    return read_log(log), windows, ending, peak, peak_ending, share
+
+
+def worst_frames(entries, count=3):
+    """The longest frames of the whole log, menus and level changes included:
+    the interval between two presents less the frames between them that were
+    not presented (a screen that did not change is not presented again)."""
+    frames = [((b[1] - a[1]) * 1000 - (b[0] - a[0] - 1) * PERIOD_MS, a[1]) for a, b in zip(entries, entries[1:])]
+    return sorted(frames, reverse=True)[:count]
 
 
 def floor_session(floor, env, log, seconds):
@@ -254,19 +272,28 @@ def main():
                 print("  %-24s %7.1f %7.1f %7.1f   %.2fx the floor" % (k, med * 1e3, min(v) * 1e3, max(v) * 1e3,
                                                                         med / fl))
                 figures["startup_ms " + k] = med * 1e3
-            entries, windows, peak, cpu = play_session(game, with_sound, state, log, args.play_seconds)
+            entries, windows, ending, peak, peak_ending, cpu = play_session(game, with_sound, state, log,
+                                                                            args.play_seconds)
             game_pace = pacing(entries, windows)
+            ending_pace = pacing(entries, ending)
             f_entries, f_windows, f_peak, = floor_session(floor, base, log, args.play_seconds * 6)
             floor_pace = pacing(f_entries, f_windows)
             print("peak memory: game %.1f MB, floor %.1f MB, +%.1f MB" % (peak / 1024, f_peak / 1024,
                                                                          (peak - f_peak) / 1024))
-            for name, p in (("game (playing)", game_pace), ("floor", floor_pace)):
+            print("peak memory through the ending: game %.1f MB, +%.1f MB" % (peak_ending / 1024,
+                                                                             (peak_ending - f_peak) / 1024))
+            worst = worst_frames(entries)
+            start = entries[0][1] if entries else 0
+            print("longest frames of the whole run (menus, level starts and the ending included): " +
+                  ", ".join("%.1f ms at %.1f s" % (ms, t - start) for ms, t in worst))
+            for name, p in (("game (playing)", game_pace), ("game (ending)", ending_pace), ("floor", floor_pace)):
                 if p.get("intervals"):
                     print("pacing, %-15s %5d intervals, %5.1f%% within 1 ms of 33.33 ms, median %.2f ms, "
                           "worst %.1f ms" % (name, p["intervals"], 100 * p["within_1ms"], p["median_ms"],
                                              p["worst_ms"]))
             print("CPU, share of a core: " + ", ".join("%s %.1f%%" % (k, 100 * v) for k, v in cpu.items()))
-            figures.update(peak_mb=peak / 1024, floor_peak_mb=f_peak / 1024, pacing=game_pace,
+            figures.update(peak_mb=peak / 1024, floor_peak_mb=f_peak / 1024, peak_ending_mb=peak_ending / 1024,
+                           worst_frame_ms=worst[0][0] if worst else None, pacing=game_pace,
                            floor_pacing=floor_pace, cpu=cpu, startup_floor_ms=fl * 1e3)
     finally:
         shutil.rmtree(tmp, ignore_errors=True)
