@@ -22,7 +22,11 @@ bool endsWith(const std::string& s, const char* tail) {
 }  // namespace
 
 // The mixer on the dummy driver, for as long as the check runs; the game's
-// own audio opens its real device afterwards.
+// own audio opens its real device afterwards. Opened on the thread that makes
+// the check; closed by the thread that checks the sounds, as soon as they are
+// done, so that closing (it waits on the mixing thread) costs the caller
+// nothing. The driver hint, which other SDL work reads, is put back by the
+// caller's thread.
 class SilentMixer {
  public:
   SilentMixer() {
@@ -38,16 +42,21 @@ class SilentMixer {
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     // Only decoding is checked, so the buffer's size does not matter, but
     // closing waits on the mixing thread for several buffers: at the game's
-    // 1024 frames that was 65 ms of start-up, at 64 it is about 3.
+    // 1024 frames that was 65 ms, at 64 it is about 3.
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 64) != 0) {
       error_ = Mix_GetError();
       return;
     }
     open_ = true;
   }
-  ~SilentMixer() {
+  // Only the audio subsystem's own state: safe beside the caller's video work.
+  void close() {
     if (open_) Mix_CloseAudio();  // the decoders stay loaded for the game's own audio
     if (audioUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    open_ = audioUp_ = false;
+  }
+  ~SilentMixer() {
+    close();
     if (hadHint_)
       SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, previous_.c_str(), SDL_HINT_OVERRIDE);
     else
@@ -70,10 +79,17 @@ std::string decodeError(const std::string& path, SilentMixer* mixer, SDL_Surface
   if (endsWith(path, ".png")) {
     SDL_Surface* s = IMG_Load(path.c_str());
     if (!s) return IMG_GetError();
-    if (keep)
-      *keep = s;
-    else
+    if (keep) {
+      // In the format the pictures are drawn from, so that the first frame
+      // only makes their textures.
+      *keep = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+      if (!*keep)
+        *keep = s;
+      else
+        SDL_FreeSurface(s);
+    } else {
       SDL_FreeSurface(s);
+    }
     return "";
   }
   if (!mixer || !mixer->open()) return "no mixer to check sounds with: " + (mixer ? mixer->error() : "");
@@ -118,8 +134,8 @@ DataCheck::DataCheck(std::string dataDir, std::vector<std::string> files, std::v
   if (dataDir_.empty()) return;
   for (size_t i = 0; i < files_.size(); ++i) keep_[i] = std::find(keep.begin(), keep.end(), files_[i]) != keep.end();
   // Decoding every picture is most of the check: a few threads share the
-  // pictures (SDL_image reads separate files independently) while this one
-  // checks the sounds on the mixer.
+  // pictures (SDL_image reads separate files independently) and one more
+  // checks the sounds on the mixer, so that the caller is free at once.
   //
   // Before the threads: SDL fills its CPU feature cache lazily and not
   // atomically, so a thread reading it half-filled sees no SSE2, and the
@@ -127,23 +143,32 @@ DataCheck::DataCheck(std::string dataDir, std::vector<std::string> files, std::v
   // "cannot be read"). The mixer opens here too, while no thread runs.
   SDL_HasSSE2();
   IMG_Init(IMG_INIT_PNG);
-  SilentMixer mixer;
+  mixer_ = std::make_unique<SilentMixer>();
   for (size_t i = 0; i < files_.size(); ++i)
     if (endsWith(files_[i], ".png")) pictures_.push_back(i);
+  workers_.emplace_back([this] {
+    for (size_t i = 0; i < files_.size(); ++i)
+      if (!endsWith(files_[i], ".png")) check(i, mixer_.get());
+    mixer_->close();
+    SDL_TLSCleanup();  // SDL frees a thread's error text only for threads of its own
+  });
   unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
   for (unsigned t = 0; t < n; ++t)
     workers_.emplace_back([this] {
       for (size_t k; (k = next_++) < pictures_.size();) check(pictures_[k], nullptr);
-      SDL_TLSCleanup();  // SDL frees a thread's error text only for threads of its own
+      SDL_TLSCleanup();
     });
-  for (size_t i = 0; i < files_.size(); ++i)
-    if (!endsWith(files_[i], ".png")) check(i, &mixer);
 }
 
 DataCheck::~DataCheck() {
+  join();
+  for (SDL_Surface* s : kept_) SDL_FreeSurface(s);
+}
+
+void DataCheck::join() {
   for (std::thread& w : workers_)
     if (w.joinable()) w.join();
-  for (SDL_Surface* s : kept_) SDL_FreeSurface(s);
+  mixer_.reset();
 }
 
 std::map<std::string, SDL_Surface*> DataCheck::takeKept() {
@@ -164,8 +189,7 @@ void DataCheck::check(size_t i, SilentMixer* mixer) {
 
 std::string DataCheck::result() {
   if (dataDir_.empty()) return "cannot tell where the game's data is; pass --data-dir";
-  for (std::thread& w : workers_)
-    if (w.joinable()) w.join();
+  join();
   for (size_t i = 0; i < files_.size(); ++i)
     if (!why_[i].empty())
       return files_[i] + " " + why_[i] + "; searched " + dataDir_ + " (pass --data-dir to use another)";

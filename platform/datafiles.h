@@ -7,6 +7,7 @@
 #pragma once
 #include <atomic>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,14 +36,15 @@ std::string checkDataFiles(const std::string& dataDir, const std::vector<std::st
 
 class SilentMixer;
 
-// The same check, begun now and answered later: the sounds are checked in
-// the constructor, on the calling thread (SDL's audio must not start beside
-// other SDL work), and the pictures go on decoding on a few threads of their
-// own while the caller does something else, such as opening the window.
+// The same check, begun now and answered later: the constructor opens the
+// silent mixer (SDL's audio must not start beside other SDL work) and returns;
+// the sounds and the pictures are checked on threads of their own while the
+// caller does something else, such as opening the window.
 class DataCheck {
  public:
-  // The pictures named in keep are kept as decoded (SDL_image's surfaces),
-  // for the first screen to use instead of decoding them again.
+  // The pictures named in keep are kept as decoded (surfaces of
+  // SDL_PIXELFORMAT_ARGB8888), for the first screen to use instead of
+  // decoding them again.
   DataCheck(std::string dataDir, std::vector<std::string> files, std::vector<std::string> keep = {});
   ~DataCheck();  // waits for the pictures; frees what was kept and not taken
   DataCheck(const DataCheck&) = delete;
@@ -54,12 +56,14 @@ class DataCheck {
 
  private:
   void check(size_t i, SilentMixer* mixer);
+  void join();  // waits for the threads; then closes what the mixer left
   std::string dataDir_;
   std::vector<std::string> files_, why_;
   std::vector<SDL_Surface*> kept_;  // by file, for those in keep
   std::vector<size_t> pictures_;
   std::vector<bool> keep_;
   std::atomic<size_t> next_{0};
+  std::unique_ptr<SilentMixer> mixer_;
   std::vector<std::thread> workers_;
 };
 

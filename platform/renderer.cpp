@@ -231,9 +231,11 @@ bool Renderer::image(const std::string& file, int flip, Drawable& out) {
       if (drawing_) ++decodedWhileDrawing_;
       decoded = IMG_Load(joinPath(dataDir_, file).c_str());
     }
-    if (SDL_Surface* s = decoded) {
-      surf = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-      SDL_FreeSurface(s);
+    if (decoded && decoded->format->format == SDL_PIXELFORMAT_ARGB8888) {
+      surf = decoded;
+    } else if (decoded) {
+      surf = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(decoded);
     }
     if (surf) {
       pic.w = surf->w;

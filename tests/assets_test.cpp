@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -121,8 +122,8 @@ TEST_F(Assets, TheStartCheckNamesAMissingOrBrokenFile) {
   EXPECT_NE(plat::checkDataFiles("", config::dataFiles()).find("--data-dir"), std::string::npos);
 }
 
-// The check hands the first screen's pictures over as decoded, each as the
-// file holds it, and keeps nothing else.
+// The check hands the first screen's pictures over decoded, each holding the
+// file's pixels in the format they are drawn from, and keeps nothing else.
 TEST_F(Assets, TheStartCheckKeepsTheFirstScreensPicturesDecoded) {
   const auto& keep = config::firstScreenPictures();
   plat::DataCheck check(GRUMBLETUSK_SOURCE_DIR, config::dataFiles(), keep);
@@ -130,11 +131,19 @@ TEST_F(Assets, TheStartCheckKeepsTheFirstScreensPicturesDecoded) {
   auto kept = check.takeKept();
   EXPECT_EQ(kept.size(), keep.size());  // every name is a shipped picture
   for (auto& [file, surf] : kept) {
-    SDL_Surface* again = IMG_Load((fs::path(GRUMBLETUSK_SOURCE_DIR) / file).c_str());
+    SDL_Surface* loaded = IMG_Load((fs::path(GRUMBLETUSK_SOURCE_DIR) / file).c_str());
+    ASSERT_NE(loaded, nullptr) << file;
+    SDL_Surface* again = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
     ASSERT_NE(again, nullptr) << file;
-    EXPECT_EQ(surf->w, again->w) << file;
-    EXPECT_EQ(surf->h, again->h) << file;
-    EXPECT_EQ(surf->format->format, again->format->format) << file;
+    EXPECT_EQ(surf->format->format, SDL_PIXELFORMAT_ARGB8888) << file;
+    ASSERT_EQ(surf->w, again->w) << file;
+    ASSERT_EQ(surf->h, again->h) << file;
+    bool same = true;
+    for (int y = 0; y < surf->h && same; ++y)
+      same = std::memcmp(static_cast<char*>(surf->pixels) + y * surf->pitch,
+                         static_cast<char*>(again->pixels) + y * again->pitch, size_t(surf->w) * 4) == 0;
+    EXPECT_TRUE(same) << file;
     SDL_FreeSurface(again);
     SDL_FreeSurface(surf);
   }
