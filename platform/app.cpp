@@ -178,6 +178,12 @@ struct App::Impl {
     pads.erase(it);
   }
 
+  // Pads are hot-plugged: the subsystem reports those already connected
+  // when it starts, as CONTROLLERDEVICEADDED on the next pump.
+  void startPads() {
+    if (!padsUp) padsUp = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK) == 0;
+  }
+
   void sdlEvent(const SDL_Event& e) {
     switch (e.type) {
       case SDL_QUIT:
@@ -365,8 +371,6 @@ App::App(const AppConfig& cfg) : cfg_(cfg) {
                                "use that driver anyway");
     }
   }
-  bool padsUp = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK) == 0;
-
   impl_ = std::make_unique<Impl>(*this, cfg_);
   Impl& m = *impl_;
   // An interstitial opened or closed during a frame is reported between
@@ -374,7 +378,8 @@ App::App(const AppConfig& cfg) : cfg_(cfg) {
   m.adverts.setCoverListener([&m](bool on) { m.queue.push_back({Queued::Cover, on ? "on" : "off", "", 0, 0, 0}); });
   m.eventsUp = eventsUp;
   m.videoUp = videoUp;
-  m.padsUp = padsUp;
+  // Windowed, the pads start after the first picture (see run()).
+  if (cfg_.headless) m.startPads();
 
   if (cfg_.headless) {
     int w = std::max(1, cfg_.windowWidth), h = std::max(1, cfg_.windowHeight);
@@ -526,7 +531,11 @@ void App::run() {
     m.idle(pacer);
     pacer.wait();
     m.present(frame_);
-    if (frame_ == 1) m.audio.openDevice();  // after the first picture: see Audio
+    if (frame_ == 1) {
+      // After the first picture: what the player needs only once it is shown.
+      m.audio.openDevice();  // see Audio
+      m.startPads();
+    }
     pacer.next();
   }
   m.presentLater = false;
