@@ -299,10 +299,8 @@ TEST(PlatformInput, InterstitialSwallowsTheInputThatClosesIt) {
   EXPECT_EQ(keys.log, (std::vector<std::string>{"b down"}));
 }
 
-TEST(PlatformInput, VirtualControllerButtonsAndTriggersArriveAsKeys) {
-  HeadlessApp h;
-  KeyLog keys;
-  keys.attach(*h.app);
+// A pad with every controller button and axis; its index, -1 on failure.
+int attachVirtualPad() {
   SDL_VirtualJoystickDesc desc;
   SDL_zero(desc);
   desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
@@ -310,7 +308,14 @@ TEST(PlatformInput, VirtualControllerButtonsAndTriggersArriveAsKeys) {
   desc.naxes = SDL_CONTROLLER_AXIS_MAX;
   desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
   desc.name = "test pad";
-  int index = SDL_JoystickAttachVirtualEx(&desc);
+  return SDL_JoystickAttachVirtualEx(&desc);
+}
+
+TEST(PlatformInput, VirtualControllerButtonsAndTriggersArriveAsKeys) {
+  HeadlessApp h;
+  KeyLog keys;
+  keys.attach(*h.app);
+  int index = attachVirtualPad();
   ASSERT_GE(index, 0) << SDL_GetError();
   ASSERT_TRUE(SDL_IsGameController(index)) << "the virtual joystick is not a game controller here";
   h.app->runFrame(false);  // the app opens it on arrival
@@ -335,6 +340,43 @@ TEST(PlatformInput, VirtualControllerButtonsAndTriggersArriveAsKeys) {
   SDL_JoystickClose(joy);
   SDL_JoystickDetachVirtual(index);
   h.app->runFrame(false);
+}
+
+// Windowed, the controllers start only after the first picture; a pad that
+// was connected before the game started still arrives, and its buttons work,
+// from the frame after.
+TEST(PlatformInput, WindowedPadConnectedBeforeStartWorksFromTheSecondFrame) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();  // to connect the pad beforehand
+  // The dummy driver's window never has the focus that pad events need.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  int index = attachVirtualPad();
+  ASSERT_GE(index, 0) << SDL_GetError();
+  SDL_Joystick* joy = SDL_JoystickOpen(index);
+  ASSERT_NE(joy, nullptr);
+  testing::TempDir dir;
+  AppConfig cfg;
+  cfg.windowed = true;  // on the dummy video driver the tests run with
+  cfg.dataDir = dir.str();
+  cfg.stateDir = (dir.path / "state").string();
+  std::vector<bool> padsStarted;
+  {
+    App app(cfg);
+    KeyLog keys;
+    keys.attach(app);
+    app.addFrameHandler([&] {
+      padsStarted.push_back(SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0);
+      if (app.frameCount() == 2) SDL_JoystickSetVirtualButton(joy, SDL_CONTROLLER_BUTTON_A, 1);
+      if (app.frameCount() == 3) SDL_JoystickSetVirtualButton(joy, SDL_CONTROLLER_BUTTON_A, 0);
+      if (app.frameCount() == 4) app.requestQuit();
+    });
+    app.run();
+    EXPECT_EQ(padsStarted, (std::vector<bool>{false, true, true, true}));
+    EXPECT_EQ(keys.log, (std::vector<std::string>{"buttonA down", "buttonA up"}));
+  }
+  SDL_JoystickClose(joy);
+  SDL_JoystickDetachVirtual(index);
+  SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+  SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS);
 }
 
 }  // namespace
