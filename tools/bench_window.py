@@ -3,7 +3,10 @@
 each with its floor in the same run, under Xvfb (SDL's opengl renderer on llvmpipe):
 
   start-up   launch to the first present, with and without a sound device,
-             against the floor's launch to its first present (medians of --runs)
+             against the floor's launch to its first present (medians of --runs);
+             and the share of it spent loading the program: launch to the exit
+             of a run that starts nothing (the game's --version, the floor
+             stopped by a usage error), which is mostly the dynamic loader
   memory     peak resident memory (VmHWM) after the title and six levels,
              against the floor's after the same time; and again after the
              ending (level 30) too
@@ -120,6 +123,13 @@ def first_present(cmd, env, log):
             time.sleep(0.0005)
     finally:
         stop(proc)
+
+
+def run_to_exit(cmd, env):
+    """Seconds from launch to the exit of a program that does nothing."""
+    t0 = time.monotonic()
+    subprocess.run(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return time.monotonic() - t0
 
 
 def pacing(entries, windows):
@@ -262,9 +272,12 @@ def main():
             runs = [("floor", floor_cmd, base), ("game, sound device", game_cmd, with_sound),
                     ("game, no sound device", game_cmd, no_sound)]
             times = {name: [] for name, _, _ in runs}
+            loads = {"floor": [], "game": []}
             for i in range(args.runs):  # interleaved and rotated, so load and order hit all alike
                 for name, cmd, env in runs[i % 3:] + runs[:i % 3]:
                     times[name].append(first_present(cmd, env, log))
+                loads["floor"].append(run_to_exit([floor, "--no-such-option", "-"], base))
+                loads["game"].append(run_to_exit([game, "--version"], base))
             fl = statistics.median(times["floor"])
             print("start-up to the first present (ms): median, min, max of %d" % args.runs)
             for k, v in times.items():
@@ -272,6 +285,10 @@ def main():
                 print("  %-24s %7.1f %7.1f %7.1f   %.2fx the floor" % (k, med * 1e3, min(v) * 1e3, max(v) * 1e3,
                                                                         med / fl))
                 figures["startup_ms " + k] = med * 1e3
+            lg, lf = statistics.median(loads["game"]), statistics.median(loads["floor"])
+            print("  of which loading the program (launch to exit, starting nothing): game %.1f ms, floor %.1f ms, "
+                  "+%.1f ms" % (lg * 1e3, lf * 1e3, (lg - lf) * 1e3))
+            figures.update(load_ms=lg * 1e3, floor_load_ms=lf * 1e3)
             entries, windows, ending, peak, peak_ending, cpu = play_session(game, with_sound, state, log,
                                                                             args.play_seconds)
             game_pace = pacing(entries, windows)
