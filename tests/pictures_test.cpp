@@ -21,6 +21,21 @@ void step(Harness& h, int n = 1) {
   }
 }
 
+// A click, then the frames the screen it leads to shows before the next one.
+void click(Harness& h, double x, double y, int frames = 3) {
+  h.click(x, y);
+  step(h, frames);
+}
+
+// From play, through the pause menu to the world select.
+void toWorldSelect(Harness& h) {
+  h.tap(420, 30);
+  step(h, 3);
+  ASSERT_EQ(h->gamestate, core::statePaused);
+  click(h, 180, 180);
+  ASSERT_EQ(h->gamestate, core::stateWorldSelect);
+}
+
 TEST(Pictures, EveryScreenFindsItsPicturesReadyAndALeftLevelsAreFreed) {
   Harness h({.store = {{"a", 30.0}}, .adverts = false});
   step(h);  // the title's own pictures are decoded by its first frame (the windowed game's start-up check)
@@ -28,14 +43,11 @@ TEST(Pictures, EveryScreenFindsItsPicturesReadyAndALeftLevelsAreFreed) {
   auto stalls = [&] { return h.app().imagesDecodedWhileDrawing() - first; };
 
   step(h, 30);
-  h.click(380, 280);  // play
-  step(h, 5);
+  click(h, 380, 280);  // play
   ASSERT_EQ(h->gamestate, core::stateWorldSelect);
-  h.click(120, 180);  // world 1
-  step(h, 5);
+  click(h, 120, 180);  // world 1
   ASSERT_EQ(h->gamestate, core::stateLevelSelect1);
-  h.click(80, 100);  // level 1
-  step(h, 30);
+  click(h, 80, 100, 30);  // level 1
   ASSERT_EQ(h->gamestate, core::statePlaying);
   EXPECT_EQ(stalls(), 0) << "a first use decoded in a frame, on the way into level 1";
   EXPECT_FALSE(h.app().imageLoaded("images/title1.png"));
@@ -47,46 +59,30 @@ TEST(Pictures, EveryScreenFindsItsPicturesReadyAndALeftLevelsAreFreed) {
   ASSERT_EQ(h->gamestate, core::stateStageComplete);
   while (h->gamestate == core::stateStageComplete) step(h);
   ASSERT_EQ(h->gamestate, core::stateLevelSelect1);
-  h.click(150, 100);  // level 2
-  step(h, 30);
-  ASSERT_EQ(h->gamestate, core::statePlaying);
+  click(h, 150, 100, 30);  // level 2
   ASSERT_EQ(h->currentlevel, 2);
   EXPECT_EQ(stalls(), 0) << "a first use decoded in a frame, through the stage end into level 2";
 
   // Through the pause menu to world 3 and the ending, running through it.
-  h.tap(420, 30);
-  step(h, 3);
-  ASSERT_EQ(h->gamestate, core::statePaused);
-  h.click(180, 180);  // menu
-  step(h, 3);
-  ASSERT_EQ(h->gamestate, core::stateWorldSelect);
-  h.click(360, 180);  // world 3
-  step(h, 3);
+  toWorldSelect(h);
+  click(h, 360, 180);  // world 3
   ASSERT_EQ(h->gamestate, core::stateLevelSelect3);
-  h.click(360, 180);  // level 30
   h.key("d", "down");
-  step(h, 150);
+  click(h, 360, 180, 150);  // level 30
   ASSERT_EQ(h->currentlevel, 30);
   EXPECT_EQ(stalls(), 0) << "a first use decoded in a frame, on the way into the ending";
   EXPECT_TRUE(h.app().imageLoaded("images/ending5.png"));
 
   // Out again, into level 1: the ending's pictures go.
   h.key("d", "up");
-  h.tap(420, 30);
-  step(h, 3);
-  h.click(180, 180);  // menu
-  step(h, 3);
-  h.click(120, 180);  // world 1
-  step(h, 3);
-  h.click(80, 100);  // level 1
-  step(h, 3);
+  toWorldSelect(h);
+  click(h, 120, 180);  // world 1
+  click(h, 80, 100);   // level 1
   ASSERT_EQ(h->currentlevel, 1);
   EXPECT_EQ(stalls(), 0);
   for (const char* f : {"images/ending1.png", "images/ending5.png", "images/ending6.png", "images/world3title.png"})
     EXPECT_FALSE(h.app().imageLoaded(f)) << f;
 }
-
-}  // namespace
 
 TEST(Pictures, EveryWantedPictureIsAPictureOfTheGame) {
   Harness h;
@@ -101,3 +97,5 @@ TEST(Pictures, EveryWantedPictureIsAPictureOfTheGame) {
       for (const std::string& f : h->wantedPictures()) EXPECT_TRUE(known.count(f)) << f << " (state " << state << ")";
     }
 }
+
+}  // namespace
