@@ -94,8 +94,12 @@ int runMain(int argc, char** argv) {
   // its mmap threshold to the size of each large block freed, after which
   // such blocks come from the heap and their pages stay with the process
   // after they are freed; a fixed threshold keeps them mapped, and unmapped
-  // when freed.
+  // when freed. Fixing it also fixes the heap's trim threshold at its small
+  // start value, and trimming the heap and growing it again at every free
+  // cost the start-up about 20 ms: the heap keeps its top, which holds only
+  // blocks smaller than the mmap threshold.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
   bool headless = false, windowed = false;
   int frames = -1, winW = 480, winH = 320;
   bool windowGiven = false, inputGiven = false, dumpGiven = false;
