@@ -211,6 +211,7 @@ int runMain(int argc, char** argv) {
   // The pictures are checked while the window and renderer are made (most of
   // the start-up either way); the window stays hidden until the check has
   // passed, so a broken install stops before a black window or a silent game.
+  plat::App::setHints(cfg);  // before the check's threads, which read hints
   plat::DataCheck check(cfg.dataDir, config::dataFiles(),
                         headless ? std::vector<std::string>{} : config::firstScreenPictures());
 

@@ -345,10 +345,15 @@ struct App::Impl {
   }
 };
 
-App::App(const AppConfig& cfg) : cfg_(cfg) {
-  if (cfg_.headless) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+void App::setHints(const AppConfig& cfg) {
+  if (cfg.headless) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // Pads without a built-in mapping: the hint must be set before the subsystem starts.
   if (const char* f = std::getenv("SDL_GAMECONTROLLERCONFIG_FILE")) SDL_SetHint(SDL_HINT_GAMECONTROLLERCONFIG_FILE, f);
+  if (!cfg.headless) SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+}
+
+App::App(const AppConfig& cfg) : cfg_(cfg) {
+  setHints(cfg_);
 
   bool eventsUp = SDL_InitSubSystem(SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
   bool videoUp = false;
@@ -387,7 +392,6 @@ App::App(const AppConfig& cfg) : cfg_(cfg) {
     if (!m.surface) std::fprintf(stderr, "warning: no offscreen picture: %s\n", SDL_GetError());
     m.scene.setWindowSize(w, h);
   } else {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     // Shown when the game starts running: start-up can still stop before that.
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
     m.fullscreen = !cfg_.windowed;

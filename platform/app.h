@@ -53,6 +53,10 @@ struct AppConfig {
 
 class App {
  public:
+  // The SDL hints the app runs with. SDL's hint list is not locked, so they
+  // are set before any thread that reads hints starts (the start-up check's
+  // sound thread does); the constructor sets them again, which changes nothing.
+  static void setHints(const AppConfig& cfg);
   explicit App(const AppConfig& cfg);
   ~App();
   App(const App&) = delete;
