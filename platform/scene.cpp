@@ -7,10 +7,6 @@ namespace plat {
 
 Scene::Scene() { root_ = make(ObjKind::Group, kNoObject); }
 
-Node* Scene::get(ObjId id) { return nodes_.find(id); }
-
-const Node* Scene::get(ObjId id) const { return nodes_.find(id); }
-
 ObjId Scene::make(ObjKind kind, ObjId parent) {
   ObjId id = nextId_++;
   Node& n = nodes_.insert(id);
@@ -102,10 +98,6 @@ ObjId Scene::parentOf(ObjId id) const {
     const Node* n = get(id);               \
     return n ? n->field : gone;            \
   }
-PLAT_GETTER(double, x, x, 0)
-PLAT_GETTER(double, y, y, 0)
-PLAT_GETTER(double, width, width, 0)
-PLAT_GETTER(double, height, height, 0)
 PLAT_GETTER(double, rotation, rotation, 0)
 PLAT_GETTER(double, alpha, alpha, 0)
 PLAT_GETTER(bool, visible, visible, false)
@@ -216,8 +208,6 @@ void Scene::setDefaultWrap(Wrap wx, Wrap wy) {
 void Scene::setName(ObjId id, const std::string& nm) {
   if (Node* n = get(id)) n->name = nm;
 }
-
-const Node* Scene::node(ObjId id) const { return get(id); }
 
 void Scene::setWindowSize(int pixelsW, int pixelsH) {
   winW_ = std::max(1, pixelsW);

@@ -170,8 +170,8 @@ class Scene {
   std::function<void(ObjId)> onRemoved;
 
  private:
-  Node* get(ObjId id);
-  const Node* get(ObjId id) const;
+  Node* get(ObjId id) { return nodes_.find(id); }
+  const Node* get(ObjId id) const { return nodes_.find(id); }
   ObjId make(ObjKind kind, ObjId parent);
   void collect(ObjId id, std::vector<ObjId>& out) const;
   void destroy(ObjId id);
@@ -188,5 +188,25 @@ class Scene {
   Wrap defWrapX_ = Wrap::ClampToEdge, defWrapY_ = Wrap::ClampToEdge;
   int winW_ = 480, winH_ = 320;
 };
+
+// The getters the game calls many times a frame are defined here, so that
+// they inline at the call.
+inline double Scene::x(ObjId id) const {
+  const Node* n = get(id);
+  return n ? n->x : 0;
+}
+inline double Scene::y(ObjId id) const {
+  const Node* n = get(id);
+  return n ? n->y : 0;
+}
+inline double Scene::width(ObjId id) const {
+  const Node* n = get(id);
+  return n ? n->width : 0;
+}
+inline double Scene::height(ObjId id) const {
+  const Node* n = get(id);
+  return n ? n->height : 0;
+}
+inline const Node* Scene::node(ObjId id) const { return get(id); }
 
 }  // namespace plat
