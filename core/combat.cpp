@@ -117,7 +117,7 @@ void Game::onCollision(const plat::ContactEvent& event) {
     for (int i = 0; i < kHammers; ++i) {
       Hammer& h = hammers[i];
       const ObjId w = h.sprite;
-      if (!overlaps(es, 0, w, kHammerMargin) || e.health <= 0 || h.health <= 0) continue;
+      if (e.health <= 0 || h.health <= 0 || !overlaps(es, 0, w, kHammerMargin)) continue;
       if (e.look == lookTRexSkeleton && scene.y(w) > kSkeletonReach) continue;
       scene.setPosition(splashes[i].sprite, scene.x(w), scene.y(w));
       splashes[i].count = 1;
