@@ -205,7 +205,13 @@ void Game::finishScroll() {
   if (!scroll_.heroX && !scroll_.heroY) return;
   const ObjId hero = player1.sprite;
   shiftWorld(scroll_.dx, scroll_.dy);
-  scene.setPosition(hero, scroll_.heroX.value_or(scene.x(hero)), scroll_.heroY.value_or(scene.y(hero)));
+  // The shift leaves him on the edge to the last digit already (the
+  // overshoot is exact so near the edge, and so is taking it away), and his
+  // body where the same shift of its float metres puts it. Setting the same
+  // place again would move the body by a rounding error and, when he runs,
+  // re-insert it into the broad phase; it is done only if he is off it.
+  const double hx = scroll_.heroX.value_or(scene.x(hero)), hy = scroll_.heroY.value_or(scene.y(hero));
+  if (scene.x(hero) != hx || scene.y(hero) != hy) scene.setPosition(hero, hx, hy);
   scroll_ = {};
 }
 

@@ -58,11 +58,11 @@ const std::vector<Plan>& plans() {
   static const std::vector<Plan> table = [] {
     std::vector<Plan> t;
     auto add = [&](Plan p) { t.push_back(std::move(p)); };
-    add({.level = 6, .seed = 41, .way = {.platforms = -1, .standing = true}});
+    add({.level = 6, .seed = 11, .way = {.platforms = -1, .standing = true}});
     add({.level = 7});
     add({.level = 8, .seed = 31, .swim = Swim::Always});
     add({.level = 9,
-         .seed = 2,
+         .seed = 32,
          .iterations = 4000,
          .swim = Swim::Always,
          .lateStage = 10,
@@ -92,7 +92,7 @@ const std::vector<Plan>& plans() {
          .swim = Swim::Always,
          .way = {.then = {{908, 225}, {4110, 228}, {4230, 110}, {4317, 70}}, .dx = 22, .dy = 22},
          .energyWeight = 40});
-    add({.level = 16, .seed = 3, .way = {.platforms = 13, .then = {{5000, 13}}}});
+    add({.level = 16, .seed = 11, .iterations = 6000, .way = {.platforms = 13, .then = {{5000, 13}}}});
     add({.level = 17,
          .seed = 12,
          .throwRate = 0.5,
@@ -122,10 +122,9 @@ const std::vector<Plan>& plans() {
     add({.level = 22, .way = {.platforms = -1}});
     add({.level = 23, .throwRate = 0.5, .boss = Boss::Health});
     add({.level = 24});
-    add({.level = 25, .seed = 3});
+    add({.level = 25, .seed = 6});
     add({.level = 26, .seed = 2});
     add({.level = 27,
-         .seed = 22,
          .iterations = 4000,
          .swim = Swim::InWater,
          .strokeRate = 0.5,
