@@ -172,6 +172,10 @@ class Scene {
  private:
   Node* get(ObjId id) { return nodes_.find(id); }
   const Node* get(ObjId id) const { return nodes_.find(id); }
+  double field(ObjId id, double Node::*f) const {  // 0 for a gone object
+    const Node* n = get(id);
+    return n ? n->*f : 0;
+  }
   ObjId make(ObjKind kind, ObjId parent);
   void collect(ObjId id, std::vector<ObjId>& out) const;
   void destroy(ObjId id);
@@ -191,22 +195,10 @@ class Scene {
 
 // The getters the game calls many times a frame are defined here, so that
 // they inline at the call.
-inline double Scene::x(ObjId id) const {
-  const Node* n = get(id);
-  return n ? n->x : 0;
-}
-inline double Scene::y(ObjId id) const {
-  const Node* n = get(id);
-  return n ? n->y : 0;
-}
-inline double Scene::width(ObjId id) const {
-  const Node* n = get(id);
-  return n ? n->width : 0;
-}
-inline double Scene::height(ObjId id) const {
-  const Node* n = get(id);
-  return n ? n->height : 0;
-}
+inline double Scene::x(ObjId id) const { return field(id, &Node::x); }
+inline double Scene::y(ObjId id) const { return field(id, &Node::y); }
+inline double Scene::width(ObjId id) const { return field(id, &Node::width); }
+inline double Scene::height(ObjId id) const { return field(id, &Node::height); }
 inline const Node* Scene::node(ObjId id) const { return get(id); }
 
 }  // namespace plat
