@@ -23,10 +23,12 @@ bool endsWith(const std::string& s, const char* tail) {
 
 // The mixer on the dummy driver, for as long as the check runs; the game's
 // own audio opens its real device afterwards. Opened on the thread that makes
-// the check; closed by the thread that checks the sounds, as soon as they are
-// done, so that closing (it waits on the mixing thread) costs the caller
-// nothing. The driver hint, which other SDL work reads, is put back by the
-// caller's thread.
+// the check; its device is closed by the thread that checks the sounds, as
+// soon as they are done, so that closing (it waits on the mixing thread)
+// costs the caller nothing. The audio subsystem is quit, and the driver hint
+// put back, by the caller's thread: SDL counts its subsystems' users without
+// a lock, and the caller starts the video (and with it the events, which the
+// audio counts as used too) meanwhile.
 class SilentMixer {
  public:
   SilentMixer() {
@@ -49,14 +51,14 @@ class SilentMixer {
     }
     open_ = true;
   }
-  // Only the audio subsystem's own state: safe beside the caller's video work.
-  void close() {
+  // Only the audio device's own state: safe beside the caller's video work.
+  void closeDevice() {
     if (open_) Mix_CloseAudio();  // the decoders stay loaded for the game's own audio
-    if (audioUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    open_ = audioUp_ = false;
+    open_ = false;
   }
   ~SilentMixer() {
-    close();
+    closeDevice();
+    if (audioUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (hadHint_)
       SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, previous_.c_str(), SDL_HINT_OVERRIDE);
     else
@@ -149,7 +151,7 @@ DataCheck::DataCheck(std::string dataDir, std::vector<std::string> files, std::v
   workers_.emplace_back([this] {
     for (size_t i = 0; i < files_.size(); ++i)
       if (!endsWith(files_[i], ".png")) check(i, mixer_.get());
-    mixer_->close();
+    mixer_->closeDevice();
     SDL_TLSCleanup();  // SDL frees a thread's error text only for threads of its own
   });
   unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
