@@ -1,5 +1,6 @@
 // Fighting, hunger and the end of a stage: the five hammers, the collision
 // scan, the blood splashes, the energy bar and the two ways a stage ends.
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -92,11 +93,14 @@ void Game::checkWeapons() {
 void Game::onCollision(const plat::ContactEvent& event) {
   // The bodies that touched do not matter: every new contact runs the scans.
   if (event.phase != "began" || levelloaded != 1) return;
-  const ObjId hero = player1.sprite;
+  // Nothing is removed during the scans, so the boxes read here stay the
+  // sprites' own (a hit moves a splash and flips an enemy, and they show it).
+  const plat::Node& hero = box(player1.sprite);
 
   // 1. Meat.
   for (ObjId item : items) {
-    if (!scene.visible(item) || !overlaps(item, kHeroMargin, hero, 0)) continue;
+    const plat::Node* n = scene.node(item);
+    if (!n || !n->visible || !overlaps(*n, kHeroMargin, hero, 0)) continue;
     hide(item);
     energyBar.health += kMeat;
     setEnergyBarImage();
@@ -105,21 +109,25 @@ void Game::onCollision(const plat::ContactEvent& event) {
 
   // 2. Fireballs; they fly on.
   for (const Fireball& f : fireballs) {
-    if (scene.alpha(f.sprite) > 0 && overlaps(f.sprite, kHeroMargin, hero, 0)) {
+    const plat::Node* n = scene.node(f.sprite);
+    if (n && n->alpha > 0 && overlaps(*n, kHeroMargin, hero, 0)) {
       player1.health -= 1;
       addiedtimes += 1;
     }
   }
 
   // 3. Enemies: hammer hits first, so a killed enemy no longer hurts the hero.
+  std::array<const plat::Node*, kHammers> hammerBoxes;
+  for (int i = 0; i < kHammers; ++i) hammerBoxes[i] = &box(hammers[i].sprite);
   for (Enemy& e : enemies) {
     const ObjId es = e.sprite;
+    const plat::Node& enemy = box(es);
     for (int i = 0; i < kHammers; ++i) {
       Hammer& h = hammers[i];
-      const ObjId w = h.sprite;
-      if (e.health <= 0 || h.health <= 0 || !overlaps(es, 0, w, kHammerMargin)) continue;
-      if (e.look == lookTRexSkeleton && scene.y(w) > kSkeletonReach) continue;
-      scene.setPosition(splashes[i].sprite, scene.x(w), scene.y(w));
+      const plat::Node& w = *hammerBoxes[i];
+      if (e.health <= 0 || h.health <= 0 || !overlaps(enemy, 0, w, kHammerMargin)) continue;
+      if (e.look == lookTRexSkeleton && w.y > kSkeletonReach) continue;
+      scene.setPosition(splashes[i].sprite, w.x, w.y);
       splashes[i].count = 1;
       e.health -= h.health;
       h.health = 0;
@@ -130,7 +138,7 @@ void Game::onCollision(const plat::ContactEvent& event) {
       }
       if (e.look == lookTRex) e.bosshit = 1;
     }
-    if (e.health > 0 && overlaps(es, kHeroMargin, hero, 0)) {
+    if (e.health > 0 && overlaps(enemy, kHeroMargin, hero, 0)) {
       player1.health -= 1;
       addiedtimes += 1;
     }

@@ -175,8 +175,11 @@ class Game : public World {
   void hide(ObjId id) { scene.setVisible(id, false); }
   void play(int sound) { audio.playEffect(sound); }
   // The box test every overlap rule uses: centres +- half sizes, grown by
-  // margins, compared strictly.
-  bool overlaps(ObjId a, double growA, ObjId b, double growB) const;
+  // margins, compared strictly. box() is what it reads of a sprite, a gone
+  // one reading as 0 everywhere; a scan over the pools looks each sprite up
+  // once and tests the boxes.
+  const plat::Node& box(ObjId id) const;
+  static bool overlaps(const plat::Node& a, double growA, const plat::Node& b, double growB);
   ObjId makeButton(const std::string& image, double w, double h, double x, double y);
 
  private:

@@ -55,17 +55,16 @@ Game::Game(plat::App& a, config::Settings s)
 
 double Game::sidemargin() const { return (scene.actualContentWidth() - 480) / 2; }
 
-bool Game::overlaps(ObjId a, double growA, ObjId b, double growB) const {
-  // Each contact runs this over every pool, so the sprites are looked up once.
-  static const plat::Node kGone;  // what a gone sprite reads as: 0 everywhere
-  const plat::Node* na = scene.node(a);
-  const plat::Node* nb = scene.node(b);
-  if (!na) na = &kGone;
-  if (!nb) nb = &kGone;
-  const double aw = na->width / 2 + growA, ah = na->height / 2 + growA;
-  const double bw = nb->width / 2 + growB, bh = nb->height / 2 + growB;
-  const double ax = na->x, ay = na->y, bx = nb->x, by = nb->y;
-  return ax + aw > bx - bw && bx + bw > ax - aw && ay + ah > by - bh && by + bh > ay - ah;
+const plat::Node& Game::box(ObjId id) const {
+  static const plat::Node kGone;  // at the origin, of no size
+  const plat::Node* n = scene.node(id);
+  return n ? *n : kGone;
+}
+
+bool Game::overlaps(const plat::Node& a, double growA, const plat::Node& b, double growB) {
+  const double aw = a.width / 2 + growA, ah = a.height / 2 + growA;
+  const double bw = b.width / 2 + growB, bh = b.height / 2 + growB;
+  return a.x + aw > b.x - bw && b.x + bw > a.x - aw && a.y + ah > b.y - bh && b.y + bh > a.y - ah;
 }
 
 ObjId Game::makeButton(const std::string& image, double w, double h, double x, double y) {

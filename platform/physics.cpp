@@ -16,6 +16,9 @@ struct Physics::Impl : b2ContactListener {
   Scene& scene;
   b2World world{b2Vec2(0, 15)};
   IdMap<b2Body*> bodies;
+  // The bodies that can move, for the sprite update after each step: the
+  // worlds are nearly all static ground, which a step never moves.
+  std::vector<std::pair<ObjId, b2Body*>> moving;
   unsigned long bodyChanges = 0;  // bodies made or destroyed so far
   std::vector<ContactEvent> contacts;
   // shift()'s last list, it sorted without repeats, and the bodies not in it
@@ -45,6 +48,8 @@ struct Physics::Impl : b2ContactListener {
   void drop(ObjId id) {
     b2Body** b = bodies.find(id);
     if (!b) return;
+    if ((*b)->GetType() != b2_staticBody)
+      moving.erase(std::find(moving.begin(), moving.end(), std::pair<ObjId, b2Body*>(id, *b)));
     destroying = true;
     world.DestroyBody(*b);
     destroying = false;
@@ -122,6 +127,7 @@ void Physics::addBody(ObjId sprite, const BodyDef& def) {
   fd.filter.groupIndex = int16(def.group);
   body->CreateFixture(&fd);
   impl_->bodies.insert(sprite) = body;
+  if (bd.type != b2_staticBody) impl_->moving.emplace_back(sprite, body);
   ++impl_->bodyChanges;
 }
 
@@ -179,11 +185,10 @@ void Physics::shift(const std::vector<ObjId>& sprites, double dx, double dy) {
 void Physics::step() {
   if (!impl_->running) return;
   impl_->world.Step(float(kStep), 8, 3);
-  impl_->bodies.forEach([this](ObjId id, const b2Body* b) {
-    if (b->GetType() == b2_staticBody) return;
+  for (const auto& [id, b] : impl_->moving) {
     b2Vec2 p = b->GetPosition();
     impl_->scene.placeFromBody(id, p.x * kPPM, p.y * kPPM, b->GetAngle() * 180 / kPi);
-  });
+  }
 }
 
 std::vector<ContactEvent> Physics::takeContacts() {
