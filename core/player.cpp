@@ -1,5 +1,6 @@
 // The hero: run, drag, images, swimming, one-way platforms, and the scroll
 // that keeps him inside his box on the screen (there is no camera).
+#include <cassert>
 #include <tuple>
 #include <vector>
 
@@ -151,19 +152,25 @@ void Game::checkBackground() {
 }
 
 void Game::shiftWorld(double dx, double dy) {
+  // The pools are fixed, so the list is always as long: it is written in
+  // place rather than grown.
+  constexpr size_t kListed = kGround + kWater + 1 + kHammers + kSplashes + kPlatforms + kItems + kEnemies +
+                             kFireballs + kStrips + 1;
   std::vector<ObjId>& ids = scrollList_;
-  ids.clear();
-  for (ObjId id : ground) ids.push_back(id);
-  for (ObjId id : water) ids.push_back(id);
-  ids.push_back(cave1);
-  for (const Hammer& h : hammers) ids.push_back(h.sprite);
-  for (const Splash& s : splashes) ids.push_back(s.sprite);
-  for (const Platform& p : platforms) ids.push_back(p.sprite);
-  for (ObjId id : items) ids.push_back(id);
-  for (const Enemy& e : enemies) ids.push_back(e.sprite);
-  for (const Fireball& b : fireballs) ids.push_back(b.sprite);
-  for (ObjId id : groundtop) ids.push_back(id);
-  ids.push_back(player1.sprite);
+  ids.resize(kListed);
+  ObjId* out = ids.data();
+  for (ObjId id : ground) *out++ = id;
+  for (ObjId id : water) *out++ = id;
+  *out++ = cave1;
+  for (const Hammer& h : hammers) *out++ = h.sprite;
+  for (const Splash& s : splashes) *out++ = s.sprite;
+  for (const Platform& p : platforms) *out++ = p.sprite;
+  for (ObjId id : items) *out++ = id;
+  for (const Enemy& e : enemies) *out++ = e.sprite;
+  for (const Fireball& b : fireballs) *out++ = b.sprite;
+  for (ObjId id : groundtop) *out++ = id;
+  *out++ = player1.sprite;
+  assert(out == ids.data() + ids.size());
   physics.shift(ids, dx, dy);
 }
 

@@ -19,12 +19,11 @@ struct Physics::Impl : b2ContactListener {
   // The bodies that can move, for the sprite update after each step: the
   // worlds are nearly all static ground, which a step never moves.
   std::vector<std::pair<ObjId, b2Body*>> moving;
-  unsigned long bodyChanges = 0;  // bodies made or destroyed so far
   std::vector<ContactEvent> contacts;
   // shift()'s last list, it sorted without repeats, and the bodies not in it
-  // as of bodyChanges == unshiftedAt.
+  // in the table's order (unless stale).
   std::vector<ObjId> shiftList, shifted, unshifted;
-  unsigned long unshiftedAt = ~0ul;
+  bool unshiftedStale = true;
   bool running = false;
   bool destroying = false;  // ends reported while a body is destroyed are not news
 
@@ -54,7 +53,15 @@ struct Physics::Impl : b2ContactListener {
     world.DestroyBody(*b);
     destroying = false;
     bodies.erase(id);
-    ++bodyChanges;
+    bodyChanged(id);
+  }
+
+  // A body made or destroyed for a shifted sprite leaves the bodies to put
+  // back as they were, unless there are two or more of them: their order, the
+  // table's, may change with any insertion or erasure, and it is the order of
+  // their moves in the broad phase.
+  void bodyChanged(ObjId id) {
+    if (unshifted.size() > 1 || !std::binary_search(shifted.begin(), shifted.end(), id)) unshiftedStale = true;
   }
 
   void moved(ObjId id) {
@@ -128,7 +135,7 @@ void Physics::addBody(ObjId sprite, const BodyDef& def) {
   body->CreateFixture(&fd);
   impl_->bodies.insert(sprite) = body;
   if (bd.type != b2_staticBody) impl_->moving.emplace_back(sprite, body);
-  ++impl_->bodyChanges;
+  impl_->bodyChanged(sprite);
 }
 
 void Physics::removeBody(ObjId sprite) { impl_->drop(sprite); }
@@ -169,14 +176,14 @@ void Physics::shift(const std::vector<ObjId>& sprites, double dx, double dy) {
     m.shifted = sprites;
     std::sort(m.shifted.begin(), m.shifted.end());
     m.shifted.erase(std::unique(m.shifted.begin(), m.shifted.end()), m.shifted.end());
-    m.unshiftedAt = ~0ul;
+    m.unshiftedStale = true;
   }
-  if (m.unshiftedAt != m.bodyChanges) {
+  if (m.unshiftedStale) {
     m.unshifted.clear();
     m.bodies.forEach([&](ObjId id, b2Body*) {
       if (!std::binary_search(m.shifted.begin(), m.shifted.end(), id)) m.unshifted.push_back(id);
     });
-    m.unshiftedAt = m.bodyChanges;
+    m.unshiftedStale = false;
   }
   m.scene.shiftFromBody(m.shifted, dx, dy);
   for (ObjId id : m.unshifted) m.moved(id);
