@@ -38,11 +38,17 @@ bool isBossLevel(int level) { return level == 5 || level == 10 || level == 23 ||
 void Game::checkWeapons() {
   const ObjId hero = player1.sprite;
   const double s = sidemargin();
+  // No sprite is removed here, so the boxes read stay the sprites' own and
+  // show every move made below.
+  const plat::Node& hn = box(hero);
 
   for (int i = 0; i < kHammers; ++i) {
     Hammer& h = hammers[i];
     const ObjId w = h.sprite;
+    const plat::Node& wn = box(w);
     auto takeOutOfPlay = [&] {
+      // A hammer out of play has no body; parked again, it would not move.
+      if (h.onoff == 0 && wn.y == kOutOfPlayY) return;
       if (h.onoff == 1) physics.removeBody(w);
       h.onoff = 0;
       scene.setY(w, kOutOfPlayY);
@@ -52,8 +58,8 @@ void Game::checkWeapons() {
     {
       const auto [vx, vy] = physics.velocity(w);
       const bool atRest = h.onoff == 1 && std::abs(vx) < kRestSpeed && std::abs(vy) < kRestSpeed;
-      const double x = scene.x(w);
-      if (atRest || scene.y(w) > kFloorY || h.health < 1 || x > 480 + kSideReach + s || x < -kSideReach - s)
+      const double x = wn.x;
+      if (atRest || wn.y > kFloorY || h.health < 1 || x > 480 + kSideReach + s || x < -kSideReach - s)
         takeOutOfPlay();
     }
 
@@ -61,7 +67,7 @@ void Game::checkWeapons() {
     if (player1.attackon == 2) {
       const auto [vx, vy] = physics.velocity(w);
       const bool slow = h.onoff == 1 && std::abs(vx) < kFreeSpeed && std::abs(vy) < kFreeSpeed;
-      if (h.onoff == 0 || scene.y(w) > kFloorY || slow) {
+      if (h.onoff == 0 || wn.y > kFloorY || slow) {
         if (h.onoff == 0) {
           plat::BodyDef def;
           def.type = plat::BodyDef::Dynamic;
@@ -70,12 +76,12 @@ void Game::checkWeapons() {
           physics.addBody(w, def);
         }
         h.onoff = 1;
-        scene.setPosition(w, scene.x(hero), scene.y(hero) - kThrowLift);
+        scene.setPosition(w, hn.x, hn.y - kThrowLift);
         h.health = 1;
         std::tie(velx, vely) = physics.velocity(hero);
         const double side = player1.wasrun < 0 ? -1 : 1;
-        scene.setX(w, scene.x(hero) + side * kThrowReach);
-        physics.applyForce(w, side * kThrowForce + kThrowCarry * velx, 0, scene.x(w), scene.y(w));
+        scene.setX(w, hn.x + side * kThrowReach);
+        physics.applyForce(w, side * kThrowForce + kThrowCarry * velx, 0, wn.x, wn.y);
         physics.applyTorque(w, side * kThrowTorque);
         scene.setFill(w, side < 0 ? "images/hammer2.png" : "images/hammer1.png");
         player1.attackon -= 1;
@@ -84,9 +90,8 @@ void Game::checkWeapons() {
     }
 
     // 3. Pick-up: a hammer below the hero, close to him sideways.
-    const double hx = scene.x(hero), wx = scene.x(w);
-    if (hx + kHeroHalfWidth > wx - kPickReach && hx - kHeroHalfWidth < wx + kPickReach && scene.y(w) > scene.y(hero))
-      takeOutOfPlay();
+    const double hx = hn.x, wx = wn.x;
+    if (hx + kHeroHalfWidth > wx - kPickReach && hx - kHeroHalfWidth < wx + kPickReach && wn.y > hn.y) takeOutOfPlay();
   }
 }
 

@@ -230,7 +230,8 @@ void Game::updateEnemyshoot1s() {
   // 1. Firing, and every enemy's timer.
   for (Enemy& e : enemies) {
     const ObjId s = e.sprite;
-    const double x = scene.x(s), y = scene.y(s);
+    const plat::Node& n = box(s);
+    const double x = n.x, y = n.y;
     if (e.shoots == 1 && e.health > 0 && x > kFireLeft && x < kFireRight && y > kFireTop && y < kFireBottom) {
       for (Fireball& f : fireballs) {
         if (scene.alpha(f.sprite) != 0 || e.shoot1timer >= 0) continue;
