@@ -159,7 +159,8 @@ void Game::checkEnemys() {
 
     if (e.fly == flyHover && e.health > 0) physics.setVelocity(s, 0, kHoverVy);
 
-    const double x = scene.x(s), y = scene.y(s);
+    const plat::Node& n = box(s);
+    const double x = n.x, y = n.y;
     if (x < kActiveRight && x > kActiveLeft && y > kActiveTop && y < kActiveBottom && e.health > 0) {
       if (std::abs(x - e.lastx) < kBlockedFraction * std::abs(e.way) && !isBoss(e.look)) {
         e.way = -e.way;
@@ -196,7 +197,9 @@ void Game::updateenemy1sanimation() {
 
   for (Enemy& e : enemies) {
     const ObjId s = e.sprite;
-    scene.setFillScale(s, 1, 1);
+    const plat::Node& n = box(s);
+    // Back to 1 x 1 where it is not; only the fire has a scale of its own.
+    if (n.fillScaleX != 1 || n.fillScaleY != 1) scene.setFillScale(s, 1, 1);
     if (e.health <= 0) continue;  // the dead keep their last picture
     const LookFrames* frames = framesOf(e.look);
     if (!frames) continue;
@@ -215,7 +218,7 @@ void Game::updateenemy1sanimation() {
     } else if (e.look == lookTRex || e.look == lookTRexMelt) {
       if (const char* image = frames->at(enemy1animator)) scene.setFill(s, image);
     } else {
-      const double x = scene.x(s), y = scene.y(s);
+      const double x = n.x, y = n.y;
       const bool inView = x > kAnimLeft && x < kAnimRight && y > kAnimTop && y < kAnimBottom;
       if (inView || enemy1animator == 1) {
         if (const char* image = frames->at(enemy1animator)) scene.setFill(s, image);
@@ -230,22 +233,24 @@ void Game::updateEnemyshoot1s() {
   // 1. Firing, and every enemy's timer.
   for (Enemy& e : enemies) {
     const ObjId s = e.sprite;
-    const plat::Node& n = box(s);
-    const double x = n.x, y = n.y;
-    if (e.shoots == 1 && e.health > 0 && x > kFireLeft && x < kFireRight && y > kFireTop && y < kFireBottom) {
-      for (Fireball& f : fireballs) {
-        if (scene.alpha(f.sprite) != 0 || e.shoot1timer >= 0) continue;
-        e.shoot1timer = kShootDelay;
-        scene.setAlpha(f.sprite, 1);
-        scene.setPosition(f.sprite, x - (scene.width(s) / 2 - kShotInset), y + kShotDrop);
-        if (e.look == lookTRexSkeleton) enemy1animator = kShootStep;
-        play(fireshootSound);
-        // Aimed once, at where the hero stands now; halving keeps the direction.
-        f.p1x = scene.x(hero) - scene.x(f.sprite);
-        f.p1y = scene.y(hero) - scene.y(f.sprite);
-        while (f.p1x > f.speed || f.p1x < -f.speed || f.p1y > f.speed || f.p1y < -f.speed) {
-          f.p1x /= 2;
-          f.p1y /= 2;
+    if (e.shoots == 1 && e.health > 0) {
+      const plat::Node& n = box(s);
+      const double x = n.x, y = n.y;
+      if (x > kFireLeft && x < kFireRight && y > kFireTop && y < kFireBottom) {
+        for (Fireball& f : fireballs) {
+          if (scene.alpha(f.sprite) != 0 || e.shoot1timer >= 0) continue;
+          e.shoot1timer = kShootDelay;
+          scene.setAlpha(f.sprite, 1);
+          scene.setPosition(f.sprite, x - (n.width / 2 - kShotInset), y + kShotDrop);
+          if (e.look == lookTRexSkeleton) enemy1animator = kShootStep;
+          play(fireshootSound);
+          // Aimed once, at where the hero stands now; halving keeps the direction.
+          f.p1x = scene.x(hero) - scene.x(f.sprite);
+          f.p1y = scene.y(hero) - scene.y(f.sprite);
+          while (f.p1x > f.speed || f.p1x < -f.speed || f.p1y > f.speed || f.p1y < -f.speed) {
+            f.p1x /= 2;
+            f.p1y /= 2;
+          }
         }
       }
     }

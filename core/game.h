@@ -178,7 +178,11 @@ class Game : public World {
   // margins, compared strictly. box() is what it reads of a sprite, a gone
   // one reading as 0 everywhere; a scan over the pools looks each sprite up
   // once and tests the boxes.
-  const plat::Node& box(ObjId id) const;
+  const plat::Node& box(ObjId id) const {
+    static const plat::Node kGone;  // at the origin, of no size
+    const plat::Node* n = scene.node(id);
+    return n ? *n : kGone;
+  }
   static bool overlaps(const plat::Node& a, double growA, const plat::Node& b, double growB);
   ObjId makeButton(const std::string& image, double w, double h, double x, double y);
 

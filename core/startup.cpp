@@ -55,12 +55,6 @@ Game::Game(plat::App& a, config::Settings s)
 
 double Game::sidemargin() const { return (scene.actualContentWidth() - 480) / 2; }
 
-const plat::Node& Game::box(ObjId id) const {
-  static const plat::Node kGone;  // at the origin, of no size
-  const plat::Node* n = scene.node(id);
-  return n ? *n : kGone;
-}
-
 bool Game::overlaps(const plat::Node& a, double growA, const plat::Node& b, double growB) {
   const double aw = a.width / 2 + growA, ah = a.height / 2 + growA;
   const double bw = b.width / 2 + growB, bh = b.height / 2 + growB;

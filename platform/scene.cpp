@@ -110,23 +110,29 @@ PLAT_GETTER(std::string, name, name, std::string())
 PLAT_GETTER(std::string, text, text.text, std::string())
 #undef PLAT_GETTER
 
-void Scene::setX(ObjId id, double v) { setPosition(id, v, y(id)); }
-void Scene::setY(ObjId id, double v) { setPosition(id, x(id), v); }
+void Scene::setX(ObjId id, double v) {
+  if (Node* n = get(id)) place(*n, v, n->y);
+}
+void Scene::setY(ObjId id, double v) {
+  if (Node* n = get(id)) place(*n, n->x, v);
+}
 
 void Scene::setPosition(ObjId id, double px, double py) {
-  Node* n = get(id);
-  if (!n) return;
-  n->x = px;
-  n->y = py;
-  if (n->kind == ObjKind::Text) {
-    n->text.x = px;
-    n->text.y = py;
-  }
-  if (onTransformSet) onTransformSet(id);
+  if (Node* n = get(id)) place(*n, px, py);
 }
 
 void Scene::translate(ObjId id, double dx, double dy) {
-  if (Node* n = get(id)) setPosition(id, n->x + dx, n->y + dy);
+  if (Node* n = get(id)) place(*n, n->x + dx, n->y + dy);
+}
+
+void Scene::place(Node& n, double px, double py) {
+  n.x = px;
+  n.y = py;
+  if (n.kind == ObjKind::Text) {
+    n.text.x = px;
+    n.text.y = py;
+  }
+  if (onTransformSet) onTransformSet(n.id);
 }
 
 void Scene::setRotation(ObjId id, double deg) {

@@ -176,6 +176,8 @@ class Scene {
     const Node* n = get(id);
     return n ? n->*f : 0;
   }
+  // The one way game code moves an object: sets it and tells the physics.
+  void place(Node& n, double px, double py);
   ObjId make(ObjKind kind, ObjId parent);
   void collect(ObjId id, std::vector<ObjId>& out) const;
   void destroy(ObjId id);
