@@ -53,6 +53,7 @@ struct Physics::Impl : b2ContactListener {
     world.DestroyBody(*b);
     destroying = false;
     bodies.erase(id);
+    scene.reportMoves(id, false);
     bodyChanged(id);
   }
 
@@ -134,6 +135,7 @@ void Physics::addBody(ObjId sprite, const BodyDef& def) {
   fd.filter.groupIndex = int16(def.group);
   body->CreateFixture(&fd);
   impl_->bodies.insert(sprite) = body;
+  impl_->scene.reportMoves(sprite, true);
   if (bd.type != b2_staticBody) impl_->moving.emplace_back(sprite, body);
   impl_->bodyChanged(sprite);
 }

@@ -132,14 +132,18 @@ void Scene::place(Node& n, double px, double py) {
     n.text.x = px;
     n.text.y = py;
   }
-  if (onTransformSet) onTransformSet(n.id);
+  if (n.reportsMoves && onTransformSet) onTransformSet(n.id);
+}
+
+void Scene::reportMoves(ObjId id, bool on) {
+  if (Node* n = get(id)) n->reportsMoves = on;
 }
 
 void Scene::setRotation(ObjId id, double deg) {
   Node* n = get(id);
   if (!n) return;
   n->rotation = deg;
-  if (onTransformSet) onTransformSet(id);
+  if (n->reportsMoves && onTransformSet) onTransformSet(id);
 }
 
 void Scene::placeFromBody(ObjId id, double px, double py, double rotationDeg) {

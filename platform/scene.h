@@ -61,7 +61,8 @@ struct Node {
   std::vector<ObjId> children;  // groups only, back to front
   std::string name;             // optional, for debugging and dumps
   double x = 0, y = 0, width = 0, height = 0;
-  double rotation = 0;  // degrees, clockwise
+  double rotation = 0;       // degrees, clockwise
+  bool reportsMoves = false;  // its moves by game code go to onTransformSet
   double alpha = 1;
   bool visible = true;
   double xScale = 1, yScale = 1;  // a mirror is a sign flip
@@ -165,9 +166,12 @@ class Scene {
   // firing onTransformSet (their bodies, if any, have moved already).
   void shiftFromBody(const std::vector<ObjId>& ids, double dx, double dy);
 
-  // Hooks for the physics world (set by Physics).
+  // Hooks for the physics world (set by Physics). onTransformSet hears of
+  // the objects that report their moves (those with bodies): most objects
+  // the game moves have none.
   std::function<void(ObjId)> onTransformSet;  // x, y or rotation set by game code
   std::function<void(ObjId)> onRemoved;
+  void reportMoves(ObjId id, bool on);
 
  private:
   Node* get(ObjId id) { return nodes_.find(id); }

@@ -169,6 +169,34 @@ TEST(PlatformPhysics, RemovingASpriteOrItsGroupRemovesTheBody) {
   EXPECT_TRUE(w.scene.exists(ground));
 }
 
+// The sprites that follow their bodies after a step are kept as bodies come
+// and go: a body removed, replaced by a static one or by a new dynamic one,
+// or gone with its sprite.
+TEST(PlatformPhysics, AfterBodiesComeAndGoEachSpriteFollowsItsOwnBody) {
+  World w;
+  const ObjId kept = w.box(10, 0, 10, 10), bare = w.box(30, 0, 10, 10), madeStatic = w.box(50, 0, 10, 10),
+              renewed = w.box(70, 0, 10, 10), gone = w.box(90, 0, 10, 10);
+  w.physics.step();
+  w.physics.removeBody(bare);
+  BodyDef fixed;
+  fixed.type = BodyDef::Static;
+  w.physics.addBody(madeStatic, fixed);
+  w.physics.addBody(renewed, {});
+  w.scene.remove(gone);
+  const double keptY = w.scene.y(kept), staticY = w.scene.y(madeStatic);
+  w.scene.setY(bare, 500);  // with no body, nothing puts it back
+  w.physics.step();
+  EXPECT_GT(w.scene.y(kept), keptY);
+  EXPECT_EQ(w.scene.y(bare), 500);
+  EXPECT_EQ(w.scene.y(madeStatic), staticY);
+  EXPECT_GT(w.scene.y(renewed), 0);  // its new body falls from where the sprite was
+  EXPECT_NEAR(w.physics.velocity(renewed).second, 15, 1e-3);
+  EXPECT_FALSE(w.scene.exists(gone));
+  w.physics.removeBody(kept);
+  w.physics.step();  // none left to follow but the renewed one
+  EXPECT_NEAR(w.physics.velocity(renewed).second, 30, 1e-3);
+}
+
 // The scroll: one shift of the listed sprites with their bodies.
 TEST(PlatformPhysics, ShiftMovesTheListedBodiesTogetherAndPutsTheOthersBack) {
   World w;
@@ -201,6 +229,38 @@ TEST(PlatformPhysics, ShiftMovesTheListedBodiesTogetherAndPutsTheOthersBack) {
   EXPECT_NEAR(w.scene.y(hero), heroY, 1);
   for (const ContactEvent& c : w.physics.takeContacts())
     EXPECT_NE(c.phase, "began") << "a contact that was there before the shift began anew";
+}
+
+// The bodies a shift puts back are kept from one shift to the next, so a
+// body made or removed between shifts, listed or not, must be seen by the next.
+TEST(PlatformPhysics, ShiftPutsBackTheUnlistedBodiesAsTheyComeAndGo) {
+  World w;
+  w.physics.setGravity(0, 0);
+  const ObjId listed = w.box(100, 100, 10, 10), other = w.box(200, 100, 10, 10);
+  const std::vector<ObjId> list = {listed};
+  auto shiftAndStep = [&] {
+    w.physics.shift(list, -50, 0);
+    w.physics.step();
+  };
+  shiftAndStep();
+  EXPECT_NEAR(w.scene.x(listed), 50, 1e-3);
+  EXPECT_NEAR(w.scene.x(other), 200, 1e-3);
+
+  const ObjId late = w.box(300, 100, 10, 10);  // not listed, made after the last shift
+  w.physics.removeBody(listed);
+  w.physics.addBody(listed, {});
+  shiftAndStep();
+  EXPECT_NEAR(w.scene.x(listed), 0, 1e-3);
+  EXPECT_NEAR(w.scene.x(other), 200, 1e-3);
+  EXPECT_NEAR(w.scene.x(late), 300, 1e-3);
+
+  w.scene.remove(other);
+  w.physics.removeBody(late);
+  w.scene.setX(late, 400);
+  w.physics.addBody(late, {});
+  shiftAndStep();
+  EXPECT_NEAR(w.scene.x(listed), -50, 1e-3);
+  EXPECT_NEAR(w.scene.x(late), 400, 1e-3);
 }
 
 // Parked bodies lie on one another: in a negative group they do not touch,

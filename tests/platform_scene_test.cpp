@@ -132,15 +132,26 @@ TEST(PlatformScene, ShiftSkipsASpriteRemovedSinceTheLastShift) {
 
 TEST(PlatformScene, TransformHookFiresForPositionAndRotationOnly) {
   Scene s;
-  ObjId a = s.newImage("a.png", 10, 10);
+  ObjId a = s.newImage("a.png", 10, 10), quiet = s.newImage("q.png", 10, 10);
+  s.reportMoves(a, true);
   int fired = 0;
-  s.onTransformSet = [&](ObjId) { ++fired; };
-  s.setX(a, 1);
-  s.setY(a, 2);
-  s.setPosition(a, 3, 4);
-  s.translate(a, 1, 1);
-  s.setRotation(a, 90);
+  s.onTransformSet = [&](ObjId id) {
+    EXPECT_EQ(id, a);
+    ++fired;
+  };
+  for (ObjId id : {a, quiet}) {
+    s.setX(id, 1);
+    s.setY(id, 2);
+    s.setPosition(id, 3, 4);
+    s.translate(id, 1, 1);
+    s.setRotation(id, 90);
+  }
   EXPECT_EQ(fired, 5);
+  EXPECT_EQ(s.x(quiet), 4);  // it moves all the same
+  s.reportMoves(a, false);
+  s.setX(a, 1);
+  EXPECT_EQ(fired, 5);
+  s.reportMoves(a, true);
   s.setAlpha(a, 0.5);
   s.scale(a, -1, 1);
   s.placeFromBody(a, 10, 20, 30);
