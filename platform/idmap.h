@@ -3,8 +3,10 @@
 // table at most half full finds nearly every id at its first probe, where an
 // unordered_map pays a division and a pointer chase per lookup. Values live
 // in fixed chunks that never move, so a pointer to one stays good until its id
-// is erased; an erased value's place is reused, so the pool is as large as the
-// most values ever held at once.
+// is erased, and each slot keeps that pointer beside the id; an erased value's
+// place is reused, so the pool is as large as the most values ever held at
+// once. An empty table is one empty slot, so a lookup needs no test of its own
+// for that.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -16,14 +18,12 @@ namespace plat {
 template <class T>
 class IdMap {
  public:
-  using Id = std::uint32_t;  // 0 is never a key
+  using Id = std::uint32_t;  // 0 and ~0 are never keys
 
-  T* find(Id id) {
-    const std::size_t i = slotOf(id);
-    return i == kNone ? nullptr : &at(slots_[i].index);
-  }
+  // An empty slot holds no value, so a miss reads as nullptr without a test.
+  T* find(Id id) { return slots_[slotOf(id)].value; }
   const T* find(Id id) const { return const_cast<IdMap*>(this)->find(id); }
-  bool contains(Id id) const { return slotOf(id) != kNone; }
+  bool contains(Id id) const { return find(id) != nullptr; }
   std::size_t size() const { return count_; }
 
   // Adds id (which must not be present) with a default value and returns it.
@@ -37,22 +37,23 @@ class IdMap {
       index = used_++;
       if ((index >> kChunkBits) >= chunks_.size()) chunks_.push_back(std::make_unique<T[]>(kChunk));
     }
-    place(Slot{id, index});
+    T& value = at(index);
+    place(Slot{id, index, &value});
     ++count_;
-    return at(index);
+    return value;
   }
 
   // Removes id; its value is reset at once so that what it holds is freed.
   void erase(Id id) {
     std::size_t i = slotOf(id);
-    if (i == kNone) return;
-    at(slots_[i].index) = T();
+    if (!slots_[i].value) return;
+    *slots_[i].value = T();
     free_.push_back(slots_[i].index);
     --count_;
     // Backward-shift deletion: pull later members of the probe run into the
     // hole when their home lies at or before it, so that no tombstones build up.
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t j = (i + 1) & mask; slots_[j].id != 0; j = (j + 1) & mask) {
+    for (std::size_t j = (i + 1) & mask; slots_[j].id != kEmpty; j = (j + 1) & mask) {
       const std::size_t home = homeOf(slots_[j].id);
       const bool stays = i <= j ? (i < home && home <= j) : (i < home || home <= j);
       if (stays) continue;
@@ -66,15 +67,16 @@ class IdMap {
   template <class F>
   void forEach(F&& f) {
     for (const Slot& s : slots_)
-      if (s.id != 0) f(s.id, at(s.index));
+      if (s.value) f(s.id, *s.value);
   }
 
  private:
+  static constexpr Id kEmpty = ~Id(0);  // never made: ids count up from 1
   struct Slot {
-    Id id = 0;
-    std::uint32_t index = 0;
+    Id id = kEmpty;
+    std::uint32_t index = 0;  // in the pool
+    T* value = nullptr;       // the pool's place at index; nullptr when empty
   };
-  static constexpr std::size_t kNone = ~std::size_t(0);
   static constexpr unsigned kChunkBits = 6;
   static constexpr std::uint32_t kChunk = 1u << kChunkBits;
 
@@ -82,33 +84,33 @@ class IdMap {
 
   // Fibonacci hashing spreads runs of consecutive ids made at different times
   // over the table instead of letting them pile into one probe run.
-  std::size_t homeOf(Id id) const { return std::size_t((id * 2654435769u) >> (32 - bits_)); }
+  // (Shifted in 64 bits: the empty table's one slot has bits_ 0.)
+  std::size_t homeOf(Id id) const { return std::size_t(std::uint64_t(id * 2654435769u) >> (32 - bits_)); }
 
+  // The id's slot, or the empty slot that ends its probe run.
   std::size_t slotOf(Id id) const {
-    if (id == 0 || slots_.empty()) return kNone;
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = homeOf(id);; i = (i + 1) & mask) {
-      if (slots_[i].id == id) return i;
-      if (slots_[i].id == 0) return kNone;
-    }
+    std::size_t i = homeOf(id);
+    while (slots_[i].id != id && slots_[i].id != kEmpty) i = (i + 1) & mask;
+    return i;
   }
 
   void place(Slot s) {
     const std::size_t mask = slots_.size() - 1;
     std::size_t i = homeOf(s.id);
-    while (slots_[i].id != 0) i = (i + 1) & mask;
+    while (slots_[i].id != kEmpty) i = (i + 1) & mask;
     slots_[i] = s;
   }
 
   void grow() {
     std::vector<Slot> old = std::move(slots_);
-    bits_ = old.empty() ? 4 : bits_ + 1;
+    bits_ = bits_ == 0 ? 4 : bits_ + 1;
     slots_.assign(std::size_t(1) << bits_, Slot{});
     for (const Slot& s : old)
-      if (s.id != 0) place(s);
+      if (s.value) place(s);
   }
 
-  std::vector<Slot> slots_;
+  std::vector<Slot> slots_ = std::vector<Slot>(1);
   std::vector<std::unique_ptr<T[]>> chunks_;
   std::vector<std::uint32_t> free_;
   std::uint32_t used_ = 0;

@@ -72,6 +72,9 @@ TEST(PlatformScene, RemovedHandleReadsAsGoneAndIdsAreNotReused) {
 // erasing from their middle.
 TEST(PlatformScene, IdTableAgreesWithAPlainMapThroughChurn) {
   IdMap<std::string> table;
+  EXPECT_EQ(table.find(1), nullptr);  // the empty table
+  EXPECT_FALSE(table.contains(0));
+  table.erase(1);
   std::map<std::uint32_t, std::string> truth;
   std::mt19937 rng(7);
   std::uint32_t next = 1;
