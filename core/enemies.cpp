@@ -1,8 +1,10 @@
 // The enemies: movement by mode, turning at walls, dying and sinking, the
 // shared animation counter and its images, the three phases of the final
 // boss, and the fireballs of its skeleton.
+#include <array>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 
 #include "core/game.h"
 
@@ -57,11 +59,6 @@ struct Frame {
 };
 struct LookFrames {
   std::initializer_list<Frame> frames;
-  const char* at(int step) const {
-    for (const Frame& f : frames)
-      if (f.step == step) return f.image;
-    return nullptr;
-  }
 };
 
 // One look to a row: the formatter would give every frame a line of its own.
@@ -109,6 +106,22 @@ const LookFrames kLookFrames[] = {
 const LookFrames* framesOf(int look) {
   if (look < 0 || look > lookTRexSkeleton) return nullptr;
   return &kLookFrames[look];
+}
+
+// The picture of a look at a counter step (nullptr: keep the picture), from
+// the rows above laid out by step, as every enemy asks every frame.
+const char* imageAt(int look, int step) {
+  static_assert(std::size(kLookFrames) == lookTRexSkeleton + 1);
+  using Steps = std::array<const char*, kAnimSteps + 1>;
+  static const std::array<Steps, std::size(kLookFrames)> byStep = [] {
+    std::array<Steps, std::size(kLookFrames)> t{};
+    for (size_t l = 0; l < t.size(); ++l)
+      for (const Frame& f : kLookFrames[l].frames)
+        if (!t[l][f.step]) t[l][f.step] = f.image;
+    return t;
+  }();
+  if (look < 0 || look > lookTRexSkeleton || step < 0 || step > kAnimSteps) return nullptr;
+  return byStep[look][step];
 }
 
 }  // namespace
@@ -201,27 +214,26 @@ void Game::updateenemy1sanimation() {
     // Back to 1 x 1 where it is not; only the fire has a scale of its own.
     if (n.fillScaleX != 1 || n.fillScaleY != 1) scene.setFillScale(s, 1, 1);
     if (e.health <= 0) continue;  // the dead keep their last picture
-    const LookFrames* frames = framesOf(e.look);
-    if (!frames) continue;
+    if (!framesOf(e.look)) continue;
 
     if (e.look == lookFire) {
       // The fire tiles the enemy's box in 16-point squares, whatever its size.
       scene.setDefaultWrap(plat::Wrap::Repeat, plat::Wrap::Repeat);
-      if (const char* image = frames->at(enemy1animator)) scene.setFill(s, image);
-      scene.setFillScale(s, kFireTile / scene.width(s), kFireTile / scene.height(s));
+      if (const char* image = imageAt(e.look, enemy1animator)) scene.setFill(s, image);
+      scene.setFillScale(s, kFireTile / n.width, kFireTile / n.height);
       scene.setDefaultWrap(plat::Wrap::ClampToEdge, plat::Wrap::ClampToEdge);
     } else if (e.look == lookTRexSkeleton) {
-      const char* image = frames->at(enemy1animator);
+      const char* image = imageAt(e.look, enemy1animator);
       if (image) scene.setFill(s, image);
       // The idle skeleton skips the shooting steps; later slots see the jump.
       if (enemy1animator == 1) enemy1animator = kSkeletonIdleStep;
     } else if (e.look == lookTRex || e.look == lookTRexMelt) {
-      if (const char* image = frames->at(enemy1animator)) scene.setFill(s, image);
+      if (const char* image = imageAt(e.look, enemy1animator)) scene.setFill(s, image);
     } else {
       const double x = n.x, y = n.y;
       const bool inView = x > kAnimLeft && x < kAnimRight && y > kAnimTop && y < kAnimBottom;
       if (inView || enemy1animator == 1) {
-        if (const char* image = frames->at(enemy1animator)) scene.setFill(s, image);
+        if (const char* image = imageAt(e.look, enemy1animator)) scene.setFill(s, image);
       }
     }
   }

@@ -183,7 +183,11 @@ class Game : public World {
     const plat::Node* n = scene.node(id);
     return n ? *n : kGone;
   }
-  static bool overlaps(const plat::Node& a, double growA, const plat::Node& b, double growB);
+  static bool overlaps(const plat::Node& a, double growA, const plat::Node& b, double growB) {
+    const double aw = a.width / 2 + growA, ah = a.height / 2 + growA;
+    const double bw = b.width / 2 + growB, bh = b.height / 2 + growB;
+    return a.x + aw > b.x - bw && b.x + bw > a.x - aw && a.y + ah > b.y - bh && b.y + bh > a.y - ah;
+  }
   ObjId makeButton(const std::string& image, double w, double h, double x, double y);
 
  private:

@@ -55,12 +55,6 @@ Game::Game(plat::App& a, config::Settings s)
 
 double Game::sidemargin() const { return (scene.actualContentWidth() - 480) / 2; }
 
-bool Game::overlaps(const plat::Node& a, double growA, const plat::Node& b, double growB) {
-  const double aw = a.width / 2 + growA, ah = a.height / 2 + growA;
-  const double bw = b.width / 2 + growB, bh = b.height / 2 + growB;
-  return a.x + aw > b.x - bw && b.x + bw > a.x - aw && a.y + ah > b.y - bh && b.y + bh > a.y - ah;
-}
-
 ObjId Game::makeButton(const std::string& image, double w, double h, double x, double y) {
   ObjId id = scene.newImage(image, w, h);
   scene.setPosition(id, x, y);
