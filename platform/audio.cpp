@@ -1,7 +1,8 @@
 #include "platform/audio.h"
 
+#include "platform/mixer.h"
+
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -33,51 +34,57 @@ void Audio::openDevice() {
     std::fprintf(stderr, "warning: no audio, running silent: %s\n", SDL_GetError());
     return;
   }
-  Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  mix_ = mixer::api();
+  if (!mix_) {
+    std::fprintf(stderr, "warning: no audio, running silent: %s\n", mixer::error().c_str());
+    subsystemUp_ = true;
+    return;
+  }
+  mix_->Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+  if (mix_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     std::fprintf(stderr, "warning: no audio device, running silent: %s\n", Mix_GetError());
-    Mix_Quit();
+    mix_->Quit();
     // The subsystem stays up until exit: quitting it joins the driver's
     // device-watching thread, which can take a tenth of a second.
     subsystemUp_ = true;
     return;
   }
   device_ = true;
-  Mix_AllocateChannels(kChannels);
+  mix_->AllocateChannels(kChannels);
   setVolumes(effectVolume_, musicVolume_);  // as set before the device opened
   // What was asked before the device opened: the effects, and the tune playing.
   for (Effect* e : effects_) loadChunk(*e);
   for (size_t i = 0; i < music_.size(); ++i)
     if (!musicFiles_[i].empty() && !music_[i]) music_[i] = openMusic(musicFiles_[i]);
   if (playingHandle_ >= 0 && music_[playingHandle_])
-    Mix_PlayMusic(static_cast<Mix_Music*>(music_[playingHandle_]), playingLoops_);
+    mix_->PlayMusic(static_cast<Mix_Music*>(music_[playingHandle_]), playingLoops_);
 }
 
 void Audio::loadChunk(Effect& e) {
-  e.chunk = Mix_LoadWAV(joinPath(dataDir_, e.file).c_str());
+  e.chunk = mix_->LoadWAV(joinPath(dataDir_, e.file).c_str());
   if (!e.chunk) std::fprintf(stderr, "warning: could not load sound %s: %s\n", e.file.c_str(), Mix_GetError());
 }
 
 void* Audio::openMusic(const std::string& file) {
-  Mix_Music* m = Mix_LoadMUS(joinPath(dataDir_, file).c_str());
+  Mix_Music* m = mix_->LoadMUS(joinPath(dataDir_, file).c_str());
   if (!m) std::fprintf(stderr, "warning: could not load music %s: %s\n", file.c_str(), Mix_GetError());
   return m;
 }
 
 Audio::~Audio() {
   if (device_) {
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    mix_->HaltChannel(-1);
+    mix_->HaltMusic();
   }
   for (Effect* e : effects_) {
-    if (e->chunk) Mix_FreeChunk(e->chunk);
+    if (e->chunk) mix_->FreeChunk(e->chunk);
     delete e;
   }
   for (void* m : music_)
-    if (m) Mix_FreeMusic(static_cast<Mix_Music*>(m));
+    if (m) mix_->FreeMusic(static_cast<Mix_Music*>(m));
   if (device_) {
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix_->CloseAudio();
+    mix_->Quit();
   }
   if (device_ || subsystemUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -95,15 +102,15 @@ void Audio::playEffect(int handle) {
   if (handle < 0 || handle >= int(effects_.size())) return;
   Effect* e = effects_[handle];
   played_.push_back(e->name);
-  if (device_ && e->chunk) Mix_PlayChannel(-1, e->chunk, 0);
+  if (device_ && e->chunk) mix_->PlayChannel(-1, e->chunk, 0);
 }
 
 void Audio::setVolumes(double effects, double music) {
   effectVolume_ = std::clamp(effects, 0.0, 1.0);
   musicVolume_ = std::clamp(music, 0.0, 1.0);
   if (!device_) return;
-  Mix_Volume(-1, int(std::lround(effectVolume_ * MIX_MAX_VOLUME)));
-  Mix_VolumeMusic(int(std::lround(musicVolume_ * MIX_MAX_VOLUME)));
+  mix_->Volume(-1, int(std::lround(effectVolume_ * MIX_MAX_VOLUME)));
+  mix_->VolumeMusic(int(std::lround(musicVolume_ * MIX_MAX_VOLUME)));
 }
 
 int Audio::loadMusic(const std::string& file) {
@@ -118,7 +125,7 @@ int Audio::playMusic(int musicHandle, int loops) {
   if (musicHandle < 0 || musicHandle >= int(musicFiles_.size())) return -1;
   if (musicFiles_[musicHandle].empty()) return -1;  // released
   if (device_) {
-    Mix_PlayMusic(static_cast<Mix_Music*>(music_[musicHandle]), loops);
+    mix_->PlayMusic(static_cast<Mix_Music*>(music_[musicHandle]), loops);
   }
   playingHandle_ = musicHandle;
   playingLoops_ = loops;
@@ -128,18 +135,18 @@ int Audio::playMusic(int musicHandle, int loops) {
 
 void Audio::stopChannel(int channel) {
   if (channel == kMusicChannel) {
-    if (device_) Mix_HaltMusic();
+    if (device_) mix_->HaltMusic();
     playingHandle_ = -1;
     musicFile_.clear();
   } else if (device_ && channel >= 0 && channel < kChannels) {
-    Mix_HaltChannel(channel);
+    mix_->HaltChannel(channel);
   }
 }
 
 void Audio::releaseMusic(int musicHandle) {
   if (musicHandle < 0 || musicHandle >= int(music_.size())) return;
   if (musicHandle == playingHandle_) stopChannel(kMusicChannel);
-  if (music_[musicHandle]) Mix_FreeMusic(static_cast<Mix_Music*>(music_[musicHandle]));
+  if (music_[musicHandle]) mix_->FreeMusic(static_cast<Mix_Music*>(music_[musicHandle]));
   music_[musicHandle] = nullptr;
   musicFiles_[musicHandle].clear();
 }

@@ -9,6 +9,10 @@
 
 namespace plat {
 
+namespace mixer {
+struct Api;
+}
+
 class Audio {
  public:
   // device false: recording only. The device is opened by openDevice(), not
@@ -47,6 +51,7 @@ class Audio {
   struct Effect;
   void loadChunk(Effect& e);
   void* openMusic(const std::string& file);  // Mix_Music*, nullptr with a warning
+  const mixer::Api* mix_ = nullptr;          // SDL_mixer, once a device is asked for
   bool wanted_ = false;                      // a device was asked for
   bool device_ = false;                      // and is open
   bool subsystemUp_ = false;                 // the audio subsystem without a device, quit at exit

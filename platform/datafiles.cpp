@@ -1,8 +1,9 @@
 #include "platform/datafiles.h"
 
+#include "platform/mixer.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <atomic>
@@ -22,13 +23,14 @@ bool endsWith(const std::string& s, const char* tail) {
 }  // namespace
 
 // The mixer on the dummy driver, for as long as the check runs; the game's
-// own audio opens its real device afterwards. Opened on the thread that makes
-// the check; its device is closed by the thread that checks the sounds, as
-// soon as they are done, so that closing (it waits on the mixing thread)
-// costs the caller nothing. The audio subsystem is quit, and the driver hint
-// put back, by the caller's thread: SDL counts its subsystems' users without
-// a lock, and the caller starts the video (and with it the events, which the
-// audio counts as used too) meanwhile.
+// own audio opens its real device afterwards. The audio subsystem is started
+// (and later quit, and the driver hint put back) by the thread that makes the
+// check, before the other threads start: SDL counts its subsystems' users
+// without a lock, and that thread starts the video (and with it the events,
+// which the audio counts as used too) meanwhile. The mixer itself is loaded,
+// opened and closed by the thread that checks the sounds, so that loading it
+// and closing its device (which waits on the mixing thread) cost the caller
+// nothing.
 class SilentMixer {
  public:
   SilentMixer() {
@@ -36,24 +38,31 @@ class SilentMixer {
     previous_ = hint ? hint : "";
     hadHint_ = hint != nullptr;
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
       error_ = SDL_GetError();
+    else
+      audioUp_ = true;
+  }
+  // Only the audio device's own state: safe beside the caller's video work.
+  void openDevice() {
+    if (!audioUp_) return;
+    mix_ = mixer::api();
+    if (!mix_) {
+      error_ = mixer::error();
       return;
     }
-    audioUp_ = true;
-    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    mix_->Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     // Only decoding is checked, so the buffer's size does not matter, but
     // closing waits on the mixing thread for several buffers: at the game's
     // 1024 frames that was 65 ms, at 64 it is about 3.
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 64) != 0) {
+    if (mix_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 64) != 0) {
       error_ = Mix_GetError();
       return;
     }
     open_ = true;
   }
-  // Only the audio device's own state: safe beside the caller's video work.
   void closeDevice() {
-    if (open_) Mix_CloseAudio();  // the decoders stay loaded for the game's own audio
+    if (open_) mix_->CloseAudio();  // the decoders stay loaded for the game's own audio
     open_ = false;
   }
   ~SilentMixer() {
@@ -67,10 +76,12 @@ class SilentMixer {
   SilentMixer(const SilentMixer&) = delete;
   SilentMixer& operator=(const SilentMixer&) = delete;
   bool open() const { return open_; }
+  const mixer::Api& api() const { return *mix_; }
   const std::string& error() const { return error_; }
 
  private:
   std::string previous_, error_;
+  const mixer::Api* mix_ = nullptr;
   bool hadHint_ = false, audioUp_ = false, open_ = false;
 };
 
@@ -100,15 +111,15 @@ std::string decodeError(const std::string& path, SilentMixer* mixer, SDL_Surface
     // sound it knows, so the stream is opened and closed here.
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw) return SDL_GetError();
-    Mix_Chunk* c = Mix_LoadWAV_RW(rw, 0);
+    Mix_Chunk* c = mixer->api().LoadWAV_RW(rw, 0);
     SDL_RWclose(rw);
     if (!c) return Mix_GetError();
-    Mix_FreeChunk(c);
+    mixer->api().FreeChunk(c);
     return "";
   }
-  Mix_Music* m = Mix_LoadMUS(path.c_str());
+  Mix_Music* m = mixer->api().LoadMUS(path.c_str());
   if (!m) return Mix_GetError();
-  Mix_FreeMusic(m);
+  mixer->api().FreeMusic(m);
   return "";
 }
 
@@ -142,24 +153,26 @@ DataCheck::DataCheck(std::string dataDir, std::vector<std::string> files, std::v
   // Before the threads: SDL fills its CPU feature cache lazily and not
   // atomically, so a thread reading it half-filled sees no SSE2, and the
   // audio start-up then picks no sample converters at all (every tune
-  // "cannot be read"). The mixer opens here too, while no thread runs.
+  // "cannot be read"). The audio subsystem starts here too, while no
+  // thread runs.
   SDL_HasSSE2();
   IMG_Init(IMG_INIT_PNG);
   mixer_ = std::make_unique<SilentMixer>();
   for (size_t i = 0; i < files_.size(); ++i)
     if (endsWith(files_[i], ".png")) pictures_.push_back(i);
-  workers_.emplace_back([this] {
-    for (size_t i = 0; i < files_.size(); ++i)
-      if (!endsWith(files_[i], ".png")) check(i, mixer_.get());
-    mixer_->closeDevice();
-    SDL_TLSCleanup();  // SDL frees a thread's error text only for threads of its own
-  });
   unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
   for (unsigned t = 0; t < n; ++t)
     workers_.emplace_back([this] {
       for (size_t k; (k = next_++) < pictures_.size();) check(pictures_[k], nullptr);
       SDL_TLSCleanup();
     });
+  workers_.emplace_back([this] {
+    mixer_->openDevice();
+    for (size_t i = 0; i < files_.size(); ++i)
+      if (!endsWith(files_[i], ".png")) check(i, mixer_.get());
+    mixer_->closeDevice();
+    SDL_TLSCleanup();  // SDL frees a thread's error text only for threads of its own
+  });
 }
 
 DataCheck::~DataCheck() {
