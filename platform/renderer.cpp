@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 namespace plat {
 
@@ -599,6 +600,37 @@ void Renderer::prepareAdverts(const Adverts& ads) {
   }
 }
 
+bool Renderer::drawContentOnCpu(const std::vector<Item>& items, size_t count, const View& pts) {
+  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, int(pts.w), int(pts.h), 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!canvas) return false;
+  {
+    // The pictures are lent to a drawing of the surface kind and taken back
+    // for the textures of the frames after this one.
+    Renderer cpu(nullptr, canvas, dataDir_, fontSource_);
+    cpu.adopt(std::exchange(adopted_, {}));
+    cpu.current_ = canvas;
+    cpu.clear();
+    for (size_t i = 0; i < count; ++i) cpu.drawSprite(items[i], pts);
+    for (auto& [file, surf] : cpu.takeDecoded()) adopted_.emplace(file, surf);
+  }
+  bool ok = SDL_UpdateTexture(target_, nullptr, canvas->pixels, canvas->pitch) == 0;
+  SDL_FreeSurface(canvas);
+  return ok;
+}
+
+std::map<std::string, SDL_Surface*> Renderer::takeDecoded() {
+  std::map<std::string, SDL_Surface*> out = std::exchange(adopted_, {});
+  for (auto& [file, pic] : images_) {
+    if (pic.surface[0]) out.emplace(file, std::exchange(pic.surface[0], nullptr));
+    for (SDL_Surface*& surf : pic.surface) {
+      SDL_FreeSurface(surf);
+      surf = nullptr;
+    }
+  }
+  images_.clear();
+  return out;
+}
+
 void Renderer::draw(const Scene& scene, const Adverts& adverts) {
   ++frame_;
   drawing_ = true;
@@ -650,10 +682,12 @@ void Renderer::draw(const Scene& scene, const Adverts& adverts) {
   size_t directFrom = 0;
   bool haveContent = r_ ? target_ != nullptr : canvas_ != nullptr;
   if (haveContent) {
-    setTarget(true);
-    clear();
     View pts{1, ox, oy, double(tw), double(th)};
-    for (size_t i = 0; i < firstText; ++i) drawSprite(items[i], pts);
+    if (!(r_ && frame_ == 1 && drawContentOnCpu(items, firstText, pts))) {
+      setTarget(true);
+      clear();
+      for (size_t i = 0; i < firstText; ++i) drawSprite(items[i], pts);
+    }
     setTarget(false);
     if (r_) {
       SDL_FRect dst{0, 0, float(tw * scale), float(th * scale)};

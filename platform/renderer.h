@@ -10,6 +10,10 @@
 // several times slower than the simple nearest-neighbour loops used here.
 // The window keeps only textures: a picture's surface is freed once its
 // texture exists, and mirrors are drawn by flipping the copy.
+// The window's first frame draws its picture part with the surface backend,
+// from the pictures adopted, and uploads it in one go: a first draw with
+// each texture and blend state costs the GL drivers far more than drawing
+// it on the CPU (on llvmpipe about 12 ms of the first frame's 34).
 // Used only by App.
 #pragma once
 #include <SDL.h>
@@ -123,6 +127,12 @@ class Renderer {
   TTF_Font* font(int pixelSize);
   bool textPicture(const std::string& s, int px, SDL_Color c, int wrapPx, Drawable& out, bool keep = false);
   std::uint64_t signature(const Scene& scene, const Adverts& adverts) const;
+  // Windowed, the first frame: the content picture (items[0..count)) drawn
+  // by the surface backend from the adopted pictures and uploaded into the
+  // content texture in one go. False if it could not be, and nothing drawn.
+  bool drawContentOnCpu(const std::vector<Item>& items, size_t count, const View& pts);
+  // Surface backend: the decoded pictures (unmirrored), given up by file.
+  std::map<std::string, SDL_Surface*> takeDecoded();
 
   SDL_Renderer* r_;
   SDL_Surface* window_;             // headless: the window's picture

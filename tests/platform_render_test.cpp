@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/renderer.h"
 #include "platform_support.h"
@@ -21,6 +24,34 @@ std::set<std::pair<int, int>> pixelsOf(const Picture& p, Rgba c, int x0, int y0,
     for (int x = x0; x < x1; ++x)
       if (p.at(x, y) == c) out.insert({x, y});
   return out;
+}
+
+// Pixels of two pictures of one size whose colours are more than 2 apart.
+int pixelsApart(const Picture& a, const Picture& b) {
+  EXPECT_EQ(a.w(), b.w());
+  EXPECT_EQ(a.h(), b.h());
+  int differ = 0;
+  for (int y = 0; y < std::min(a.h(), b.h()); ++y)
+    for (int x = 0; x < std::min(a.w(), b.w()); ++x) {
+      Rgba p = a.at(x, y), q = b.at(x, y);
+      if (std::abs(p.r - q.r) > 2 || std::abs(p.g - q.g) > 2 || std::abs(p.b - q.b) > 2) ++differ;
+    }
+  return differ;
+}
+
+// A tiled strip, a mirrored picture and a faded one in the side band.
+void sampleScene(Scene& s) {
+  s.setDefaultWrap(Wrap::Repeat, Wrap::Repeat);
+  ObjId strip = s.newImage("images/tile16.png", 160, 32);
+  s.setFillScale(strip, 0.1, 0.5);
+  s.setPosition(strip, 240, 160);
+  s.setDefaultWrap(Wrap::ClampToEdge, Wrap::ClampToEdge);
+  ObjId a = s.newImage("images/tile16.png", 64, 32);
+  s.setPosition(a, 100, 100);
+  s.scale(a, -1, 1);
+  ObjId b = s.newImage("images/red.png", 16, 16);
+  s.setPosition(b, -20, 60);  // in the band
+  s.setAlpha(b, 0.5);
 }
 
 TEST(PlatformRender, RepeatFillDrawsTilesCentredOnTheObject) {
@@ -153,21 +184,8 @@ TEST(PlatformRender, RotationTurnsThePictureClockwise) {
 }
 
 TEST(PlatformRender, WindowAndHeadlessDrawTheSamePicture) {
-  auto scene = [](Scene& s) {
-    s.setDefaultWrap(Wrap::Repeat, Wrap::Repeat);
-    ObjId strip = s.newImage("images/tile16.png", 160, 32);
-    s.setFillScale(strip, 0.1, 0.5);
-    s.setPosition(strip, 240, 160);
-    s.setDefaultWrap(Wrap::ClampToEdge, Wrap::ClampToEdge);
-    ObjId a = s.newImage("images/tile16.png", 64, 32);
-    s.setPosition(a, 100, 100);
-    s.scale(a, -1, 1);
-    ObjId b = s.newImage("images/red.png", 16, 16);
-    s.setPosition(b, -20, 60);  // in the band
-    s.setAlpha(b, 0.5);
-  };
   HeadlessApp headless(570, 320);
-  scene(headless.scene());
+  sampleScene(headless.scene());
   Picture expected = headless.shot();
 
   testing::TempDir dir;
@@ -184,20 +202,50 @@ TEST(PlatformRender, WindowAndHeadlessDrawTheSamePicture) {
     GTEST_SKIP() << "no window here: " << e.what();
   }
   if (windowed->scene().windowWidth() != 570) GTEST_SKIP() << "the window was not given its size";
-  scene(windowed->scene());
+  sampleScene(windowed->scene());
   windowed->runFrame(true);
   std::string file = (dir.path / "w.png").string();
   ASSERT_TRUE(windowed->saveScreenshot(file));
   Picture got(file);
   ASSERT_EQ(got.w(), expected.w());
   ASSERT_EQ(got.h(), expected.h());
-  int differ = 0;
-  for (int y = 0; y < got.h(); ++y)
-    for (int x = 0; x < got.w(); ++x) {
-      Rgba a = got.at(x, y), b = expected.at(x, y);
-      if (std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2) ++differ;
+  EXPECT_EQ(pixelsApart(got, expected), 0);
+}
+
+// The window's first frame is drawn from the pictures the start-up decoded,
+// on the CPU, and uploaded at once; the frames after it draw the same scene
+// from textures of the same pictures, which must have come back.
+TEST(PlatformRender, AWindowsFirstFrameLooksLikeTheFramesAfterIt) {
+  HeadlessApp headless(570, 320);
+  Scene& s = headless.scene();
+  sampleScene(s);
+  Picture expected = headless.shot();
+
+  SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, 570, 320, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(window, nullptr);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(window);
+  ASSERT_NE(sdl, nullptr);
+  const std::string data = (headless.dir.path / "data").string();
+  std::vector<std::string> frames;
+  {
+    Renderer r(sdl, nullptr, data, FontSource{});
+    std::map<std::string, SDL_Surface*> decoded;
+    for (const char* f : {"images/tile16.png", "images/red.png"}) decoded[f] = IMG_Load((data + "/" + f).c_str());
+    r.adopt(std::move(decoded));
+    for (int i = 0; i < 2; ++i) {
+      r.draw(s, headless.app->adverts());
+      SDL_RenderFlush(sdl);
+      const std::string file = (headless.dir.path / ("frame" + std::to_string(i) + ".png")).string();
+      ASSERT_EQ(IMG_SavePNG(window, file.c_str()), 0);
+      frames.push_back(file);
     }
-  EXPECT_EQ(differ, 0);
+    EXPECT_EQ(r.decodedWhileDrawing(), 0) << "a picture lent to the first frame was decoded again";
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(window);
+  const Picture first(frames[0]), second(frames[1]);
+  EXPECT_EQ(pixelsApart(first, expected), 0);
+  EXPECT_EQ(pixelsApart(first, second), 0);
 }
 
 // The window is drawn again only when the frame would look different: every
