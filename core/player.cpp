@@ -1,5 +1,6 @@
 // The hero: run, drag, images, swimming, one-way platforms, and the scroll
 // that keeps him inside his box on the screen (there is no camera).
+#include <algorithm>
 #include <cassert>
 #include <tuple>
 #include <vector>
@@ -159,16 +160,16 @@ void Game::shiftWorld(double dx, double dy) {
   std::vector<ObjId>& ids = scrollList_;
   ids.resize(kListed);
   ObjId* out = ids.data();
-  for (ObjId id : ground) *out++ = id;
-  for (ObjId id : water) *out++ = id;
+  out = std::copy(ground.begin(), ground.end(), out);
+  out = std::copy(water.begin(), water.end(), out);
   *out++ = cave1;
   for (const Hammer& h : hammers) *out++ = h.sprite;
   for (const Splash& s : splashes) *out++ = s.sprite;
   for (const Platform& p : platforms) *out++ = p.sprite;
-  for (ObjId id : items) *out++ = id;
+  out = std::copy(items.begin(), items.end(), out);
   for (const Enemy& e : enemies) *out++ = e.sprite;
   for (const Fireball& b : fireballs) *out++ = b.sprite;
-  for (ObjId id : groundtop) *out++ = id;
+  out = std::copy(groundtop.begin(), groundtop.end(), out);
   *out++ = player1.sprite;
   assert(out == ids.data() + ids.size());
   physics.shift(ids, dx, dy);
