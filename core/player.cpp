@@ -111,13 +111,15 @@ void Game::checkPlatforms() {
 
 void Game::checkWater() {
   Player& p = player1;
-  const double px = scene.x(p.sprite), py = scene.y(p.sprite) + kWaterProbe;
+  const plat::Node& hero = box(p.sprite);
+  const double px = hero.x, py = hero.y + kWaterProbe;
 
   // 1. Strictly inside a block; an empty block has no inside.
   bool held = false;
   for (ObjId w : water) {
-    const double hw = scene.width(w) / 2, hh = scene.height(w) / 2;
-    const double wx = scene.x(w), wy = scene.y(w);
+    const plat::Node& n = box(w);
+    const double hw = n.width / 2, hh = n.height / 2;
+    const double wx = n.x, wy = n.y;
     if (wx - hw < px && px < wx + hw && wy - hh < py && py < wy + hh) held = true;
   }
 
@@ -143,13 +145,15 @@ void Game::checkWater() {
 
 void Game::checkBackground() {
   // The order of the six tests keeps the cycle 1, 2, 3 and its spacing.
+  // The tiles' nodes are read live, so each test sees the moves before it.
   auto& [b1, b2, b3] = background;
-  if (scene.x(b1) < kWrapLeft) scene.setX(b1, scene.x(b3) + kTileWidth);
-  if (scene.x(b2) < kWrapLeft) scene.setX(b2, scene.x(b1) + kTileWidth);
-  if (scene.x(b3) < kWrapLeft) scene.setX(b3, scene.x(b2) + kTileWidth);
-  if (scene.x(b1) > kWrapRight) scene.setX(b1, scene.x(b2) - kTileWidth);
-  if (scene.x(b2) > kWrapRight) scene.setX(b2, scene.x(b3) - kTileWidth);
-  if (scene.x(b3) > kWrapRight) scene.setX(b3, scene.x(b1) - kTileWidth);
+  const plat::Node &t1 = box(b1), &t2 = box(b2), &t3 = box(b3);
+  if (t1.x < kWrapLeft) scene.setX(b1, t3.x + kTileWidth);
+  if (t2.x < kWrapLeft) scene.setX(b2, t1.x + kTileWidth);
+  if (t3.x < kWrapLeft) scene.setX(b3, t2.x + kTileWidth);
+  if (t1.x > kWrapRight) scene.setX(b1, t2.x - kTileWidth);
+  if (t2.x > kWrapRight) scene.setX(b2, t3.x - kTileWidth);
+  if (t3.x > kWrapRight) scene.setX(b3, t1.x - kTileWidth);
 }
 
 void Game::shiftWorld(double dx, double dy) {
