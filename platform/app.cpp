@@ -1,7 +1,6 @@
 #include "platform/app.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <chrono>
 #include <cmath>
@@ -15,6 +14,7 @@
 #include <stdexcept>
 
 #include "platform/pacer.h"
+#include "platform/png.h"
 #include "platform/renderer.h"
 
 namespace plat {
@@ -402,11 +402,12 @@ App::App(const AppConfig& cfg) : cfg_(cfg) {
     if (!cfg_.iconFile.empty()) {
       // A missing icon is not worth refusing to play over.
       const std::string icon = (std::filesystem::path(cfg_.dataDir) / cfg_.iconFile).string();
-      if (SDL_Surface* s = IMG_Load(icon.c_str())) {
+      std::string error;
+      if (SDL_Surface* s = loadPng(icon, error)) {
         SDL_SetWindowIcon(m.window, s);
         SDL_FreeSurface(s);
       } else {
-        std::fprintf(stderr, "warning: could not load the window icon %s: %s\n", icon.c_str(), IMG_GetError());
+        std::fprintf(stderr, "warning: could not load the window icon %s: %s\n", icon.c_str(), error.c_str());
       }
     }
     m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
@@ -551,7 +552,7 @@ bool App::saveScreenshot(const std::string& pngFile) {
   Impl& m = *impl_;
   if (m.surface) {
     if (!m.drawn) m.render();
-    return IMG_SavePNG(m.surface, pngFile.c_str()) == 0;
+    return savePng(m.surface, pngFile);
   }
   if (!m.renderer) return false;
   // The back buffer is undefined after a present: draw the same scene again.
@@ -561,7 +562,7 @@ bool App::saveScreenshot(const std::string& pngFile) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return false;
   bool ok = SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
-            IMG_SavePNG(s, pngFile.c_str()) == 0;
+            savePng(s, pngFile);
   SDL_FreeSurface(s);
   return ok;
 }

@@ -1,9 +1,9 @@
 #include "platform/datafiles.h"
 
 #include "platform/mixer.h"
+#include "platform/png.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <atomic>
@@ -90,19 +90,13 @@ namespace {
 // "" if the file decodes, else why not. Pictures need no mixer.
 std::string decodeError(const std::string& path, SilentMixer* mixer, SDL_Surface** keep = nullptr) {
   if (endsWith(path, ".png")) {
-    SDL_Surface* s = IMG_Load(path.c_str());
-    if (!s) return IMG_GetError();
-    if (keep) {
-      // In the format the pictures are drawn from, so that the first frame
-      // only makes their textures.
-      *keep = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-      if (!*keep)
-        *keep = s;
-      else
-        SDL_FreeSurface(s);
-    } else {
+    std::string error;
+    SDL_Surface* s = loadPng(path, error);
+    if (!s) return error;
+    if (keep)
+      *keep = s;  // already in the format the pictures are drawn from
+    else
       SDL_FreeSurface(s);
-    }
     return "";
   }
   if (!mixer || !mixer->open()) return "no mixer to check sounds with: " + (mixer ? mixer->error() : "");
@@ -156,7 +150,6 @@ DataCheck::DataCheck(std::string dataDir, std::vector<std::string> files, std::v
   // "cannot be read"). The audio subsystem starts here too, while no
   // thread runs.
   SDL_HasSSE2();
-  IMG_Init(IMG_INIT_PNG);
   mixer_ = std::make_unique<SilentMixer>();
   for (size_t i = 0; i < files_.size(); ++i)
     if (endsWith(files_[i], ".png")) pictures_.push_back(i);

@@ -1,6 +1,7 @@
 #include "platform/renderer.h"
 
-#include <SDL_image.h>
+#include "platform/png.h"
+
 #include <fontconfig/fontconfig.h>
 #include <strings.h>
 
@@ -145,7 +146,6 @@ SDL_Surface* mirrored(const SDL_Surface* src, int flip) {
 
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface, std::string dataDir, const FontSource& font)
     : r_(renderer), window_(surface), dataDir_(std::move(dataDir)), fontFile_(font.file), fontSource_(font) {
-  IMG_Init(IMG_INIT_PNG);
   ttf_ = TTF_Init() == 0;
   if (!ttf_) std::fprintf(stderr, "warning: no text rendering: %s\n", TTF_GetError());
 }
@@ -228,9 +228,10 @@ bool Renderer::image(const std::string& file, int flip, Drawable& out) {
       decoded = a->second;
       adopted_.erase(a);
     }
+    std::string error;
     if (!decoded) {
       if (drawing_) ++decodedWhileDrawing_;
-      decoded = IMG_Load(joinPath(dataDir_, file).c_str());
+      decoded = loadPng(joinPath(dataDir_, file), error);
     }
     if (decoded && decoded->format->format == SDL_PIXELFORMAT_ARGB8888) {
       surf = decoded;
@@ -263,7 +264,7 @@ bool Renderer::image(const std::string& file, int flip, Drawable& out) {
       decodedMegapixels_ += pic.w * pic.h * 1e-6;
     } else {
       pic.missing = true;
-      std::fprintf(stderr, "warning: could not load image %s: %s\n", file.c_str(), IMG_GetError());
+      std::fprintf(stderr, "warning: could not load image %s: %s\n", file.c_str(), error.c_str());
     }
     it = images_.emplace(file, pic).first;
   }

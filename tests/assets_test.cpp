@@ -13,9 +13,11 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "config.h"
 #include "platform/datafiles.h"
+#include "platform/png.h"
 #include "platform/renderer.h"
 #include "tests/platform_support.h"
 
@@ -122,6 +124,26 @@ TEST_F(Assets, TheStartCheckNamesAMissingOrBrokenFile) {
   EXPECT_NE(plat::checkDataFiles("", config::dataFiles()).find("--data-dir"), std::string::npos);
 }
 
+// The file's pixels as SDL_image reads them, in the format they are drawn
+// from, against a surface of that format: "" if they are the same.
+std::string differsFromSdlImage(const std::string& file, SDL_Surface* surf) {
+  SDL_Surface* loaded = IMG_Load((fs::path(GRUMBLETUSK_SOURCE_DIR) / file).c_str());
+  if (!loaded) return "SDL_image cannot read it";
+  SDL_Surface* again = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  std::string why;
+  if (surf->format->format != SDL_PIXELFORMAT_ARGB8888)
+    why = "not ARGB8888";
+  else if (surf->w != again->w || surf->h != again->h)
+    why = "another size";
+  for (int y = 0; y < surf->h && why.empty(); ++y)
+    if (std::memcmp(static_cast<char*>(surf->pixels) + y * surf->pitch,
+                    static_cast<char*>(again->pixels) + y * again->pitch, size_t(surf->w) * 4) != 0)
+      why = "row " + std::to_string(y) + " differs";
+  SDL_FreeSurface(again);
+  return why;
+}
+
 // The check hands the first screen's pictures over decoded, each holding the
 // file's pixels in the format they are drawn from, and keeps nothing else.
 TEST_F(Assets, TheStartCheckKeepsTheFirstScreensPicturesDecoded) {
@@ -131,23 +153,29 @@ TEST_F(Assets, TheStartCheckKeepsTheFirstScreensPicturesDecoded) {
   auto kept = check.takeKept();
   EXPECT_EQ(kept.size(), keep.size());  // every name is a shipped picture
   for (auto& [file, surf] : kept) {
-    SDL_Surface* loaded = IMG_Load((fs::path(GRUMBLETUSK_SOURCE_DIR) / file).c_str());
-    ASSERT_NE(loaded, nullptr) << file;
-    SDL_Surface* again = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_NE(again, nullptr) << file;
-    EXPECT_EQ(surf->format->format, SDL_PIXELFORMAT_ARGB8888) << file;
-    ASSERT_EQ(surf->w, again->w) << file;
-    ASSERT_EQ(surf->h, again->h) << file;
-    bool same = true;
-    for (int y = 0; y < surf->h && same; ++y)
-      same = std::memcmp(static_cast<char*>(surf->pixels) + y * surf->pitch,
-                         static_cast<char*>(again->pixels) + y * again->pitch, size_t(surf->w) * 4) == 0;
-    EXPECT_TRUE(same) << file;
-    SDL_FreeSurface(again);
+    EXPECT_EQ(differsFromSdlImage(file, surf), "") << file;
     SDL_FreeSurface(surf);
   }
   EXPECT_TRUE(check.takeKept().empty());
+}
+
+// The game reads its pictures with libpng alone: every one it ships, and
+// its icons, reads exactly as SDL_image reads it.
+TEST_F(Assets, EveryPictureReadsAsSdlImageReadsIt) {
+  std::vector<std::string> pictures;
+  for (const std::string& f : config::dataFiles())
+    if (f.ends_with(".png")) pictures.push_back(f);
+  for (const auto& e : fs::recursive_directory_iterator(fs::path(GRUMBLETUSK_SOURCE_DIR) / "icons"))
+    if (e.path().extension() == ".png")
+      pictures.push_back(fs::relative(e.path(), GRUMBLETUSK_SOURCE_DIR).string());
+  ASSERT_GT(pictures.size(), 100u);
+  for (const std::string& f : pictures) {
+    std::string error;
+    SDL_Surface* s = plat::loadPng((fs::path(GRUMBLETUSK_SOURCE_DIR) / f).string(), error);
+    ASSERT_NE(s, nullptr) << f << ": " << error;
+    EXPECT_EQ(differsFromSdlImage(f, s), "") << f;
+    SDL_FreeSurface(s);
+  }
 }
 
 TEST_F(Assets, TheTextFontIsFound) {

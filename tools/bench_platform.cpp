@@ -4,7 +4,6 @@
 //  (b) the same frame drawn at 1440 x 960 headless vs one scaled full-window
 //      copy per frame (aim: at most 1.5x).
 #include <SDL.h>
-#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 #include <stdlib.h>
@@ -17,6 +16,7 @@
 #include <string>
 
 #include "platform/app.h"
+#include "platform/png.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -39,7 +39,7 @@ fs::path dataDir() {
           bool inside = (x - 16) * (x - 16) + (y - 16) * (y - 16) < 200 || i % 2 == 0;
           p[0] = Uint8(40 * i), p[1] = Uint8(8 * x), p[2] = Uint8(8 * y), p[3] = inside ? 255 : 0;
         }
-      IMG_SavePNG(s, (d / "images" / ("b" + std::to_string(i) + ".png")).string().c_str());
+      plat::savePng(s, (d / "images" / ("b" + std::to_string(i) + ".png")).string());
       SDL_FreeSurface(s);
     }
     return d;
