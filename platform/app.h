@@ -97,7 +97,7 @@ class App {
   // Pictures decoded while a frame was drawn, since the start: each one a
   // frame that waited for a first use.
   int imagesDecodedWhileDrawing() const;
-  // Pictures already decoded (IMG_Load's surfaces, by file), used instead
+  // Pictures already decoded (surfaces, by file), used instead
   // of decoding them again; the app frees them.
   void adoptPictures(std::map<std::string, SDL_Surface*> decoded);
 

@@ -60,7 +60,7 @@ class Renderer {
   std::vector<std::string> shownFiles(const Scene& scene) const;
   // Pictures decoded inside draw(): each a frame that waited for a first use.
   int decodedWhileDrawing() const { return decodedWhileDrawing_; }
-  // Pictures decoded elsewhere (IMG_Load's surfaces, best already in
+  // Pictures decoded elsewhere (surfaces, best already in
   // SDL_PIXELFORMAT_ARGB8888), by file: used, and
   // freed, when the file is first drawn or preloaded instead of decoding it.
   void adopt(std::map<std::string, SDL_Surface*> decoded);
