@@ -91,10 +91,10 @@ namespace {
 std::string decodeError(const std::string& path, SilentMixer* mixer, SDL_Surface** keep = nullptr) {
   if (endsWith(path, ".png")) {
     std::string error;
-    SDL_Surface* s = loadPng(path, error);
+    SDL_Surface* s = loadPng(path, error, keep != nullptr);
     if (!s) return error;
     if (keep)
-      *keep = s;  // already in the format the pictures are drawn from
+      *keep = s;  // in the format the pictures are drawn from
     else
       SDL_FreeSurface(s);
     return "";
@@ -141,7 +141,7 @@ DataCheck::DataCheck(std::string dataDir, std::vector<std::string> files, std::v
   if (dataDir_.empty()) return;
   for (size_t i = 0; i < files_.size(); ++i) keep_[i] = std::find(keep.begin(), keep.end(), files_[i]) != keep.end();
   // Decoding every picture is most of the check: a few threads share the
-  // pictures (libpng reads separate files independently) and one more
+  // pictures (SDL_image reads separate files independently) and one more
   // checks the sounds on the mixer, so that the caller is free at once.
   //
   // Before the threads: SDL fills its CPU feature cache lazily and not

@@ -28,7 +28,7 @@ struct DataLocation {
 std::string findDataDir(const std::string& override, const DataLocation& where);
 
 // Every file of `files` (paths relative to dataDir) exists and decodes with
-// the library that loads it: pictures with libpng, effects (.wav) and
+// the library that loads it: pictures with SDL_image, effects (.wav) and
 // tunes (.mp3, .ogg) with SDL_mixer, opened on its silent dummy driver for
 // the check, so no sound device is needed. Returns "" when all are sound,
 // else one line naming the first bad file and the folder searched.

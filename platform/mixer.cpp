@@ -1,8 +1,6 @@
 #include "platform/mixer.h"
 
-#include <SDL.h>
-
-#include <type_traits>
+#include "platform/library.h"
 
 namespace plat::mixer {
 
@@ -18,40 +16,25 @@ constexpr const char* kLibrary = "libSDL2_mixer-2.0.so.0";
 
 struct Loaded {
   Api api{};
-  bool ok = false;
-  std::string error;
+  Library lib{kLibrary};
 
   Loaded() {
-    // Kept open for the rest of the run: its decoders and device may be in use until exit.
-    void* lib = SDL_LoadObject(kLibrary);
-    if (!lib) {
-      error = SDL_GetError();
-      return;
-    }
-    ok = true;
-    auto get = [&](auto& fn, const char* name) {
-      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(SDL_LoadFunction(lib, name));
-      if (!fn && ok) {
-        ok = false;
-        error = std::string(kLibrary) + " has no " + name;
-      }
-    };
-    get(api.Init, "Mix_Init");
-    get(api.Quit, "Mix_Quit");
-    get(api.OpenAudio, "Mix_OpenAudio");
-    get(api.CloseAudio, "Mix_CloseAudio");
-    get(api.AllocateChannels, "Mix_AllocateChannels");
-    get(api.LoadWAV, "Mix_LoadWAV");
-    get(api.LoadWAV_RW, "Mix_LoadWAV_RW");
-    get(api.FreeChunk, "Mix_FreeChunk");
-    get(api.LoadMUS, "Mix_LoadMUS");
-    get(api.FreeMusic, "Mix_FreeMusic");
-    get(api.PlayChannel, "Mix_PlayChannel");
-    get(api.HaltChannel, "Mix_HaltChannel");
-    get(api.PlayMusic, "Mix_PlayMusic");
-    get(api.HaltMusic, "Mix_HaltMusic");
-    get(api.Volume, "Mix_Volume");
-    get(api.VolumeMusic, "Mix_VolumeMusic");
+    lib.get(api.Init, "Mix_Init");
+    lib.get(api.Quit, "Mix_Quit");
+    lib.get(api.OpenAudio, "Mix_OpenAudio");
+    lib.get(api.CloseAudio, "Mix_CloseAudio");
+    lib.get(api.AllocateChannels, "Mix_AllocateChannels");
+    lib.get(api.LoadWAV, "Mix_LoadWAV");
+    lib.get(api.LoadWAV_RW, "Mix_LoadWAV_RW");
+    lib.get(api.FreeChunk, "Mix_FreeChunk");
+    lib.get(api.LoadMUS, "Mix_LoadMUS");
+    lib.get(api.FreeMusic, "Mix_FreeMusic");
+    lib.get(api.PlayChannel, "Mix_PlayChannel");
+    lib.get(api.HaltChannel, "Mix_HaltChannel");
+    lib.get(api.PlayMusic, "Mix_PlayMusic");
+    lib.get(api.HaltMusic, "Mix_HaltMusic");
+    lib.get(api.Volume, "Mix_Volume");
+    lib.get(api.VolumeMusic, "Mix_VolumeMusic");
   }
 };
 
@@ -62,7 +45,7 @@ const Loaded& loaded() {
 
 }  // namespace
 
-const Api* api() { return loaded().ok ? &loaded().api : nullptr; }
-const std::string& error() { return loaded().error; }
+const Api* api() { return loaded().lib.ok() ? &loaded().api : nullptr; }
+const std::string& error() { return loaded().lib.error(); }
 
 }  // namespace plat::mixer

@@ -1,49 +1,65 @@
 #include "platform/png.h"
 
 #include <SDL.h>
-#include <png.h>
+#include <SDL_image.h>  // for its types only: every call goes through the table
+
+#include "platform/library.h"
 
 namespace plat {
 
 namespace {
-// SDL_PIXELFORMAT_ARGB8888 is one 32-bit word a pixel: its bytes in memory
-// are B, G, R, A on a little-endian machine.
-constexpr png_uint_32 kArgb8888 = SDL_BYTEORDER == SDL_LIL_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+
+#if defined(_WIN32)
+constexpr const char* kLibrary = "SDL2_image.dll";
+#elif defined(__APPLE__)
+constexpr const char* kLibrary = "libSDL2_image-2.0.0.dylib";
+#else
+constexpr const char* kLibrary = "libSDL2_image-2.0.so.0";
+#endif
+
+struct Loaded {
+  decltype(&IMG_Init) init = nullptr;
+  decltype(&IMG_Load) load = nullptr;
+  decltype(&IMG_SavePNG) save = nullptr;
+  Library lib{kLibrary};
+
+  Loaded() {
+    lib.get(init, "IMG_Init");
+    lib.get(load, "IMG_Load");
+    lib.get(save, "IMG_SavePNG");
+    if (lib.ok()) init(IMG_INIT_PNG);
+  }
+};
+
+const Loaded* image(std::string* error = nullptr) {
+  static const Loaded l;  // C++ makes the first call's load thread-safe
+  if (l.lib.ok()) return &l;
+  if (error) *error = l.lib.error();
+  return nullptr;
+}
+
 }  // namespace
 
-SDL_Surface* loadPng(const std::string& file, std::string& error) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, file.c_str())) {
-    error = image.message;
-    return nullptr;
-  }
-  image.format = kArgb8888;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, int(image.width), int(image.height), 32, SDL_PIXELFORMAT_ARGB8888);
+SDL_Surface* loadPng(const std::string& file, std::string& error, bool drawable) {
+  const Loaded* img = image(&error);
+  if (!img) return nullptr;
+  SDL_Surface* s = img->load(file.c_str());
   if (!s) {
     error = SDL_GetError();
-    png_image_free(&image);
     return nullptr;
   }
-  if (!png_image_finish_read(&image, nullptr, s->pixels, s->pitch, nullptr)) {
-    error = image.message;
-    SDL_FreeSurface(s);
-    return nullptr;
-  }
-  return s;
+  if (!drawable || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+  // In the format the pictures are drawn from, so that making a texture of
+  // it is a plain copy.
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(s);
+  if (!argb) error = SDL_GetError();
+  return argb;
 }
 
 bool savePng(SDL_Surface* surface, const std::string& file) {
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!argb) return false;
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = png_uint_32(argb->w);
-  image.height = png_uint_32(argb->h);
-  image.format = kArgb8888;
-  bool ok = png_image_write_to_file(&image, file.c_str(), 0, argb->pixels, argb->pitch, nullptr) != 0;
-  SDL_FreeSurface(argb);
-  return ok;
+  const Loaded* img = image();
+  return img && img->save(surface, file.c_str()) == 0;
 }
 
 }  // namespace plat

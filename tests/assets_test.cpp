@@ -17,7 +17,6 @@
 
 #include "config.h"
 #include "platform/datafiles.h"
-#include "platform/png.h"
 #include "platform/renderer.h"
 #include "tests/platform_support.h"
 
@@ -157,25 +156,6 @@ TEST_F(Assets, TheStartCheckKeepsTheFirstScreensPicturesDecoded) {
     SDL_FreeSurface(surf);
   }
   EXPECT_TRUE(check.takeKept().empty());
-}
-
-// The game reads its pictures with libpng alone: every one it ships, and
-// its icons, reads exactly as SDL_image reads it.
-TEST_F(Assets, EveryPictureReadsAsSdlImageReadsIt) {
-  std::vector<std::string> pictures;
-  for (const std::string& f : config::dataFiles())
-    if (f.ends_with(".png")) pictures.push_back(f);
-  for (const auto& e : fs::recursive_directory_iterator(fs::path(GRUMBLETUSK_SOURCE_DIR) / "icons"))
-    if (e.path().extension() == ".png")
-      pictures.push_back(fs::relative(e.path(), GRUMBLETUSK_SOURCE_DIR).string());
-  ASSERT_GT(pictures.size(), 100u);
-  for (const std::string& f : pictures) {
-    std::string error;
-    SDL_Surface* s = plat::loadPng((fs::path(GRUMBLETUSK_SOURCE_DIR) / f).string(), error);
-    ASSERT_NE(s, nullptr) << f << ": " << error;
-    EXPECT_EQ(differsFromSdlImage(f, s), "") << f;
-    SDL_FreeSurface(s);
-  }
 }
 
 TEST_F(Assets, TheTextFontIsFound) {

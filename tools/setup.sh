@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-  libpng-dev libbox2d-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev
+  libbox2d-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev
   libfontconfig-dev fonts-sixtyfour fonts-dejavu-core
   python3 python3-pil python3-numpy lame desktop-file-utils)
 missing=()
