@@ -4,8 +4,20 @@
 
 namespace plat {
 
-Library::Library(const char* file) : file_(file) {
-  handle_ = SDL_LoadObject(file);
+namespace {
+std::string fileOf(const char* sdlCompanion) {
+#if defined(_WIN32)
+  return std::string(sdlCompanion) + ".dll";
+#elif defined(__APPLE__)
+  return "lib" + std::string(sdlCompanion) + "-2.0.0.dylib";
+#else
+  return "lib" + std::string(sdlCompanion) + "-2.0.so.0";
+#endif
+}
+}  // namespace
+
+Library::Library(const char* sdlCompanion) : file_(fileOf(sdlCompanion)) {
+  handle_ = SDL_LoadObject(file_.c_str());
   ok_ = handle_ != nullptr;
   if (!ok_) error_ = SDL_GetError();
 }
@@ -15,7 +27,7 @@ void* Library::lookUp(const char* name) {
   void* fn = SDL_LoadFunction(handle_, name);
   if (!fn && ok_) {
     ok_ = false;
-    error_ = std::string(file_) + " has no " + name;
+    error_ = file_ + " has no " + name;
   }
   return fn;
 }

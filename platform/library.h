@@ -8,7 +8,9 @@ namespace plat {
 
 class Library {
  public:
-  explicit Library(const char* file);  // kept open for the rest of the run
+  // One of SDL2's companion libraries by its name ("SDL2_mixer"), as this
+  // system names its file; kept open for the rest of the run.
+  explicit Library(const char* sdlCompanion);
   bool ok() const { return ok_; }
   const std::string& error() const { return error_; }
 
@@ -21,7 +23,7 @@ class Library {
 
  private:
   void* lookUp(const char* name);
-  const char* file_;
+  std::string file_;
   void* handle_ = nullptr;
   bool ok_ = false;
   std::string error_;

@@ -6,17 +6,9 @@ namespace plat::mixer {
 
 namespace {
 
-#if defined(_WIN32)
-constexpr const char* kLibrary = "SDL2_mixer.dll";
-#elif defined(__APPLE__)
-constexpr const char* kLibrary = "libSDL2_mixer-2.0.0.dylib";
-#else
-constexpr const char* kLibrary = "libSDL2_mixer-2.0.so.0";
-#endif
-
 struct Loaded {
   Api api{};
-  Library lib{kLibrary};
+  Library lib{"SDL2_mixer"};
 
   Loaded() {
     lib.get(api.Init, "Mix_Init");

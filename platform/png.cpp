@@ -9,19 +9,11 @@ namespace plat {
 
 namespace {
 
-#if defined(_WIN32)
-constexpr const char* kLibrary = "SDL2_image.dll";
-#elif defined(__APPLE__)
-constexpr const char* kLibrary = "libSDL2_image-2.0.0.dylib";
-#else
-constexpr const char* kLibrary = "libSDL2_image-2.0.so.0";
-#endif
-
 struct Loaded {
   decltype(&IMG_Init) init = nullptr;
   decltype(&IMG_Load) load = nullptr;
   decltype(&IMG_SavePNG) save = nullptr;
-  Library lib{kLibrary};
+  Library lib{"SDL2_image"};
 
   Loaded() {
     lib.get(init, "IMG_Init");
