@@ -237,6 +237,7 @@ bool Renderer::image(const std::string& file, int flip, Drawable& out) {
       surf = decoded;
     } else if (decoded) {
       surf = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+      if (!surf) error = SDL_GetError();
       SDL_FreeSurface(decoded);
     }
     if (surf) {
